@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace vallum {
 
@@ -24,5 +25,8 @@ private:
 
 /// The calling functions, innermost first, a line each.
 std::string StackTrace();
+
+/// The name of a type as the source spells it, without the namespace.
+std::string TypeName(const std::type_info& type);
 
 }  // namespace vallum

@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace vallum {
+
+void RegisterDebugContent() {}
+
+}  // namespace vallum

@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace vallum {
+
+void RegisterEconomyContent() {}
+
+}  // namespace vallum

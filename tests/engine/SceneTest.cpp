@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "engine/Loop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+
+namespace vallum {
+namespace {
+
+std::string events;
+
+std::string TakeEvents() {
+    return std::exchange(events, "");
+}
+
+struct Witness : Behaviour {
+    std::function<void()> eachFrame;
+
+    void Note(const char* what) { events += Owner().name + "." + what + " "; }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnAfterFrame() override { Note("after"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnFrame() override {
+        Note("frame");
+        if (eachFrame) eachFrame();
+    }
+};
+
+void Frame() {
+    Loop::Frame(0.1f);
+}
+
+TEST(Scene, CallbacksComeInOrderAndHiddenObjectsWaitToStart) {
+    const auto root = Instantiate({"a", [](Object& a) {
+                                       a.Add<Witness>();
+                                       Object& b = a.AddChild("b");
+                                       b.Add<Witness>();
+                                       b.SetActive(false);
+                                       EXPECT_EQ(events, "");
+                                   }});
+    EXPECT_EQ(TakeEvents(), "a.create b.create a.enable ");
+    Frame();
+    EXPECT_EQ(TakeEvents(), "a.start a.frame a.after ");
+
+    root->Child("b")->SetActive(true);
+    Destroy(root);
+    Frame();
+    EXPECT_EQ(TakeEvents(),
+              "b.enable b.start a.frame b.frame a.after b.after a.disable a.destroy b.disable b.destroy ");
+    EXPECT_FALSE(root);
+}
+
+TEST(Scene, DestructionDuringACallbackCostsOnlyThatCallback) {
+    const Handle<Witness> a = Object::Create("a").Add<Witness>();
+    const Handle<Witness> b = Object::Create("b").Add<Witness>();
+    Object::Create("c").Add<Witness>();
+    b->CallAfter(0, [] { events += "late "; });
+    a->eachFrame = [&] {
+        DestroyNow(&b->Owner());
+        DestroyNow(&a->Owner());
+        b->Note("dead");
+    };
+    TakeEvents();
+    Frame();
+    EXPECT_THAT(events, testing::EndsWith("a.frame b.disable b.destroy a.disable a.destroy c.frame c.after "));
+    EXPECT_EQ(Log::ExceptionCount(), 1);
+}
+
+TEST(Scene, AHeldLoadWaitsAndKeptObjectsSurvive) {
+    Scenes::Register("Next", [] { Object::Create("new"); });
+    const Handle<Object> old = Object::Create("old");
+    Object::Create("kept").KeepAcrossScenes();
+
+    const auto load = Scenes::LoadInBackground("Next");
+    load->allowActivation = false;
+    Loop::RunFor(1);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_TRUE(old);
+
+    load->allowActivation = true;
+    Frame();
+    EXPECT_TRUE(load->isDone && !old && Object::Find("new") && Object::Find("kept"));
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPose) {
+    Object& parent = Object::Create("parent");
+    parent.SetPosition({5, 0, 0});
+    parent.SetRotation(Euler(0, 180, 0));
+    parent.SetLocalScale(Vec3(2));
+    Object& child = Object::Create("child");
+    child.SetPosition({1, 2, 3});
+
+    child.SetParent(&parent);
+    EXPECT_LT(Distance(child.LocalPosition(), {2, 1, -1.5f}), 1e-4f);
+    parent.SetPosition({6, 0, 0});
+    EXPECT_LT(Distance(child.Position(), {2, 2, 3}), 1e-4f);
+}
+
+struct Sleeper : Behaviour {
+    Routine Nap(const char* word) {
+        co_await UnscaledSeconds(0.5f);
+        events += word;
+    }
+    Routine Sleep() {
+        co_await Nap("unscaled ");
+        co_await Seconds(0.2f);
+        events += "scaled ";
+        co_await Until{[] { return Time::Now() > 5; }};
+        events += "never ";
+    }
+};
+
+TEST(Scene, AStoppedGameClockHoldsOnlyWhatIsScaled) {
+    Sleeper& sleeper = Object::Create("sleeper").Add<Sleeper>();
+    Object& scaled = Object::Create("scaled");
+    Object& unscaled = Object::Create("unscaled");
+    Time::SetScale(0);
+    sleeper.StartRoutine(sleeper.Sleep());
+    sleeper.CallAfter(0.5f, [] { events += "call "; });
+    Tweens::Move(scaled, kUp, 0.5f);
+    Tweens::Move(unscaled, kUp, 0.5f).With(Ease::OutBack).Unscaled();
+
+    Loop::RunFor(2);
+    EXPECT_EQ(TakeEvents(), "unscaled ");
+    EXPECT_EQ(scaled.Position(), kZero);
+    EXPECT_EQ(unscaled.Position(), kUp);
+
+    Time::SetScale(2);
+    Loop::RunFor(0.3f);
+    EXPECT_EQ(TakeEvents(), "scaled call ");
+    EXPECT_EQ(scaled.Position(), kUp);
+
+    Destroy(&sleeper);
+    Loop::RunFor(5);
+    EXPECT_EQ(events, "");
+}
+
+TEST(Tween, PingPongComesBackAndCancellingSkipsTheEnd) {
+    Object& object = Object::Create("object");
+    Tweens::Scale(object, Vec3(3), 0.2f).PingPong(1).Then([] { events += "back "; });
+    Loop::RunFor(0.2f);
+    EXPECT_NEAR(object.LocalScale().x, 3, 1e-3);
+    Loop::RunFor(0.3f);
+    EXPECT_EQ(object.LocalScale(), kOne);
+
+    Tweens::Delay(object, 0.1f, [] { events += "cancelled "; });
+    Tweens::Cancel(object);
+    Loop::RunFor(1);
+    EXPECT_EQ(events, "back ");
+}
+
+TEST(Input, ATapWithinOneFrameIsSeenToBeginAndToEnd) {
+    Input::FeedTouchDown(0, {10, 10});
+    Input::FeedTouchUp(0, {12, 10});
+    Frame();
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    Frame();
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::Touches()[0].delta, Vec2(2, 0));
+    Frame();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+}  // namespace
+}  // namespace vallum
