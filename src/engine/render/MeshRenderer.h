@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/Census.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/scene/Object.h"
+
+namespace vallum {
+
+/// Shows a lit model at its object. The model is built when it is first drawn, so a run without a window never pays
+/// for it.
+class MeshRenderer : public Behaviour, public Census<MeshRenderer> {
+public:
+    using Model = std::function<void(MeshBuilder)>;
+
+    /// Renderers with the same `name` share one mesh.
+    MeshRenderer(std::string name, Model model) : name_(std::move(name)), model_(std::move(model)) {}
+
+    bool visible = true;
+    Color color;
+    /// Scenery casts shadows, has smooth edges and costs nothing while the camera rests; but whenever one piece of it
+    /// moves, all of it is drawn anew.
+    bool scenery = false;
+    /// The first one applies to the whole model.
+    List<std::shared_ptr<Material>> sharedMaterials;
+
+    const std::string& Name() const { return name_; }
+    Mesh BuildMesh() const { return MeshBuilder::Build(model_); }
+
+private:
+    std::string name_;
+    Model model_;
+};
+
+}  // namespace vallum
