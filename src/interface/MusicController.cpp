@@ -13,9 +13,19 @@ namespace {
 
 // PENDING(MainController): include the real classes in place of these.
 enum class WorldScreen { Upgrade, Defence, Attack, AttackStarted };
-struct MainController { static constexpr WorldScreen worldScreen = WorldScreen::Upgrade; };
-struct PlayerPrefsController { static constexpr bool isMusic = true; };
-struct AudioPrefsController { static constexpr float volumeMaster = 0.9f, volumeMusic = 1, volumeMusicUpgrade = 0.7f, volumeMusicDefence[] = {0.9f, 0.7f}, volumeMusicMap = 1, volumeMusicAttack = 0.55f, volumeMusicAttackStarted = 0.25f, volumeMusicFadeOffBattleSpeed = 0.2f, volumeMusicFadeOffScreenSpeed = 0.35f, volumeMusicFadeOnSpeed = 0.1f, volumeMusicFadeOnMapSpeed = 0.3f; };
+struct MainController {
+    static constexpr WorldScreen worldScreen = WorldScreen::Upgrade;
+};
+struct PlayerPrefsController {
+    static constexpr bool isMusic = true;
+};
+struct AudioPrefsController {
+    static constexpr float volumeMaster = 0.9f, volumeMusic = 1, volumeMusicUpgrade = 0.7f,
+                           volumeMusicDefence[] = {0.9f, 0.7f}, volumeMusicMap = 1, volumeMusicAttack = 0.55f,
+                           volumeMusicAttackStarted = 0.25f, volumeMusicFadeOffBattleSpeed = 0.2f,
+                           volumeMusicFadeOffScreenSpeed = 0.35f, volumeMusicFadeOnSpeed = 0.1f,
+                           volumeMusicFadeOnMapSpeed = 0.3f;
+};
 
 using Volumes = AudioPrefsController;
 
@@ -29,12 +39,10 @@ Fade FadeOfPlace(int trackIndex) {
     switch (MainController::worldScreen) {
         case WorldScreen::Defence:
             return {Volumes::volumeMusicFadeOffBattleSpeed, Volumes::volumeMusicDefence[trackIndex]};
-        case WorldScreen::Attack:
-            return {Volumes::volumeMusicFadeOnSpeed, Volumes::volumeMusicAttack};
+        case WorldScreen::Attack: return {Volumes::volumeMusicFadeOnSpeed, Volumes::volumeMusicAttack};
         case WorldScreen::AttackStarted:
             return {Volumes::volumeMusicFadeOffBattleSpeed, Volumes::volumeMusicAttackStarted};
-        default:
-            return {Volumes::volumeMusicFadeOnSpeed, Volumes::volumeMusicUpgrade};
+        default: return {Volumes::volumeMusicFadeOnSpeed, Volumes::volumeMusicUpgrade};
     }
 }
 

@@ -8,8 +8,12 @@ namespace vallum {
 namespace {
 
 // PENDING(PlayerPrefsController): include the real classes in place of these.
-struct PlayerPrefsController { static constexpr bool isSfx = true; };
-struct AudioPrefsController { static constexpr float volumeMaster = 0.9f, volumeUI = 0.9f; };
+struct PlayerPrefsController {
+    static constexpr bool isSfx = true;
+};
+struct AudioPrefsController {
+    static constexpr float volumeMaster = 0.9f, volumeUI = 0.9f;
+};
 
 struct InterfaceSound {
     SfxUI index;
