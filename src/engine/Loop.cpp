@@ -2,10 +2,12 @@
 
 #include <mutex>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -30,9 +32,10 @@ void CatchUpPhysics(World& world) {
     Time::SetInPhysicsStep(true);
     for (; physicsTime + Time::kPhysicsStep <= Time::Now(); physicsTime += Time::kPhysicsStep) {
         world.RunPhysicsCallbacks();
-        // PENDING(Physics): Physics::Step();
+        PhysicsWorld::Get().Step();
     }
     Time::SetInPhysicsStep(false);
+    PhysicsWorld::Get().Show(static_cast<float>(Time::Now() - physicsTime) / Time::kPhysicsStep);
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ void Frame(float unscaledSeconds) {
     world.RunRoutines();
 
     Tweens::Advance();
-    // PENDING(Animator): advance animators
+    Animator::AdvanceAll();
 
     world.RunAfterFrameCallbacks();
     world.FinishFrame();

@@ -1,0 +1,257 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+
+namespace vallum {
+
+void Physics::LetMeet(int layer, int otherLayer) {
+    PhysicsWorld::Get().LetMeet(layer, otherLayer);
+}
+
+std::optional<Physics::RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers) {
+    return PhysicsWorld::Get().Raycast(ray, length, layers);
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destructed, like the world whose behaviours it serves.
+    static PhysicsWorld* const world = std::make_unique<PhysicsWorld>().release();
+    return *world;
+}
+
+void PhysicsWorld::Add(Body& body) {
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    std::erase(bodies_, &body);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider.serial_ = ++lastSerial_;
+    collider.volume_ = collider.Measure();
+    collider.placed_ = false;
+    layers_[collider.layer_].entries.push_back({collider.volume_.Box(), &collider});
+    objectsRead_ = false;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    auto& entries = layers_[collider.layer_].entries;
+    const auto entry = std::ranges::find(entries, &collider, &Entry::collider);
+    if (entry != entries.end()) entry->collider = nullptr;
+}
+
+void PhysicsWorld::LetMeet(int layer, int otherLayer) {
+    const std::pair<int, int> meeting = std::minmax(layer, otherLayer);
+    if (!meetings_.Contains(meeting)) meetings_.push_back(meeting);
+}
+
+void PhysicsWorld::Step() {
+    if (!std::exchange(objectsRead_, true)) ReadObjects();
+    for (Body* body : bodies_) body->Integrate();
+    for (Layer& layer : layers_) Place(layer);
+
+    for (const auto& [one, other] : meetings_) {
+        one == other ? SweepWithin(layers_[one]) : SweepBetween(layers_[one], layers_[other]);
+    }
+    ReportContacts();
+}
+
+void PhysicsWorld::Show(float share) {
+    for (Body* body : bodies_) body->Show(share);
+    objectsRead_ = false;
+}
+
+void PhysicsWorld::ReadObjects() {
+    for (Body* body : bodies_) body->FollowObject();
+    for (Layer& layer : layers_) {
+        for (const Entry& entry : layer.entries) {
+            Collider* collider = entry.collider;
+            if (!collider) continue;
+            const Volume measured = collider->Measure();
+            const Body* body = collider->body_;
+            collider->offset_ = body ? measured.center - body->shown_ : measured.center;
+            collider->volume_.halfCore = measured.halfCore;
+            collider->volume_.radius = measured.radius;
+            // A missile is made first and put in its place afterwards, which is no flight.
+            if (!std::exchange(collider->placed_, true)) collider->volume_.center = measured.center;
+        }
+    }
+}
+
+void PhysicsWorld::Place(Layer& layer) {
+    auto& entries = layer.entries;
+    std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
+    layer.sortedCount = entries.size();
+    layer.widest = 0;
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Collider& collider = *entries[i].collider;
+        const Body* body = collider.body_;
+        const Vec3 center = body ? body->position_ + collider.offset_ : collider.offset_;
+        collider.motion_ = center - std::exchange(collider.volume_.center, center);
+
+        Entry entry{collider.volume_.Box(), &collider};
+        if (collider.swept) {
+            entry.box.min -= glm::max(collider.motion_, kZero);
+            entry.box.max -= glm::min(collider.motion_, kZero);
+        }
+        layer.widest = std::max(layer.widest, entry.box.max.x - entry.box.min.x);
+
+        // An insertion sort, since nearly all are in order already.
+        std::size_t slot = i;
+        for (; slot > 0 && entries[slot - 1].box.min.x > entry.box.min.x; --slot) entries[slot] = entries[slot - 1];
+        entries[slot] = entry;
+    }
+}
+
+void PhysicsWorld::SweepWithin(const Layer& layer) {
+    const Entry* const end = layer.entries.data() + layer.entries.size();
+    for (const Entry* entry = layer.entries.data(); entry != end; ++entry) MeetFollowing(*entry, entry + 1, end);
+}
+
+void PhysicsWorld::SweepBetween(const Layer& one, const Layer& other) {
+    const Entry *a = one.entries.data(), *const aEnd = a + one.entries.size();
+    const Entry *b = other.entries.data(), *const bEnd = b + other.entries.size();
+    while (a != aEnd && b != bEnd) {
+        if (a->box.min.x <= b->box.min.x) {
+            MeetFollowing(*a++, b, bEnd);
+        } else {
+            MeetFollowing(*b++, a, aEnd);
+        }
+    }
+}
+
+void PhysicsWorld::MeetFollowing(const Entry& entry, const Entry* from, const Entry* end) {
+    const Bounds box = entry.box;
+    for (const Entry* other = from; other != end && other->box.min.x <= box.max.x; ++other) {
+        // Without short cuts: one branch that is rarely taken costs less than four that cannot be foreseen.
+        const bool overlap = (other->box.min.z <= box.max.z) & (other->box.max.z >= box.min.z) &
+                             (other->box.min.y <= box.max.y) & (other->box.max.y >= box.min.y);
+        if (!overlap) continue;
+        Collider &a = *entry.collider, &b = *other->collider;
+        if (a.body_ && a.body_.Get() == b.body_.Get()) continue;
+        a.isTrigger || b.isTrigger ? Touch(a, b) : PushApart(a, b);
+    }
+}
+
+void PhysicsWorld::PushApart(Collider& one, Collider& other) {
+    const auto freeBody = [](const Collider& collider) {
+        Body* body = collider.body_;
+        return body && !body->kinematic_ ? body : nullptr;
+    };
+    Body *const a = freeBody(one), *const b = freeBody(other);
+    if (!a && !b) return;
+    const Vec3 way = one.volume_.WayOutOf(other.volume_, (a && a->keepsHeight) || (b && b->keepsHeight));
+    if (way == kZero) return;
+
+    const auto push = [](Body& body, Collider& collider, Vec3 move) {
+        body.position_ += move;
+        collider.volume_.center += move;
+        if (!body.useGravity) return;
+        const Vec3 normal = Normalized(move);
+        const float kept = Clamp01(1 - body.friction * Time::kPhysicsStep);
+        body.velocity = (body.velocity - normal * std::min(glm::dot(body.velocity, normal), 0.0f)) * kept;
+        body.angularVelocity *= kept;
+    };
+    const float share = a && b ? 0.5f : 1;
+    if (a) push(*a, one, way * share);
+    if (b) push(*b, other, way * -share);
+}
+
+void PhysicsWorld::Touch(Collider& one, Collider& other) {
+    float time = 1;
+    if (one.swept || other.swept) {
+        const Vec3 motion = one.motion_ - other.motion_;
+        Volume start = one.volume_;
+        start.center -= motion;
+        const auto share = start.Sweep(motion, other.volume_);
+        if (!share) return;
+        time = *share;
+    } else if (!one.volume_.Touches(other.volume_)) {
+        return;
+    }
+
+    const auto releases = [](const Collider& collider) { return collider.body_ ? collider.body_->releases_ : 0; };
+    Collider& first = one.serial_ < other.serial_ ? one : other;
+    Collider& second = one.serial_ < other.serial_ ? other : one;
+    const std::uint64_t serials = std::uint64_t{first.serial_} << 32 | second.serial_;
+    contacts_.push_back({{serials, releases(first) + releases(second)}, first, second, time});
+}
+
+void PhysicsWorld::ReportContacts() {
+    std::ranges::sort(contacts_, {}, &Contact::key);
+    std::vector<const Contact*> begun;
+    auto earlier = earlierContacts_.begin();
+    for (const Contact& contact : contacts_) {
+        for (; earlier != earlierContacts_.end() && earlier->key < contact.key; ++earlier) {
+            Report(*earlier, &Behaviour::OnContactExit);
+        }
+        if (earlier != earlierContacts_.end() && earlier->key == contact.key) {
+            ++earlier;
+            Report(contact, &Behaviour::OnContactStay);
+        } else {
+            begun.push_back(&contact);
+        }
+    }
+    for (; earlier != earlierContacts_.end(); ++earlier) Report(*earlier, &Behaviour::OnContactExit);
+
+    std::ranges::stable_sort(begun, {}, &Contact::time);
+    for (const Contact* contact : begun) {
+        for (Collider* collider : {contact->first.Get(), contact->second.Get()}) {
+            if (collider) collider->contactCenter_ = collider->volume_.center - collider->motion_ * (1 - contact->time);
+        }
+        Report(*contact, &Behaviour::OnContactEnter);
+    }
+
+    earlierContacts_.swap(contacts_);
+    contacts_.clear();
+}
+
+void PhysicsWorld::Report(const Contact& contact, void (Behaviour::*callback)(Collider&)) {
+    Collider *const first = contact.first, *const second = contact.second;
+    if (!first || !second || !first->Running() || !second->Running()) return;
+
+    for (const auto& [own, other] : {std::pair(first, second), std::pair(second, first)}) {
+        // A callback may take behaviours off the object; then the walk finds its place again.
+        const auto& behaviours = own->Owner().Behaviours();
+        for (int i = 0; i < behaviours.Count() && other->Alive(); ++i) {
+            Behaviour* behaviour = behaviours[i].get();
+            if (!behaviour->Running()) continue;
+            const int count = behaviours.Count();
+            Guarded([&] { (behaviour->*callback)(*other); });
+            if (behaviours.Count() >= count) continue;
+            const auto slot = std::ranges::find(behaviours, behaviour, &std::unique_ptr<Behaviour>::get);
+            i = slot == behaviours.end() ? i - 1 : static_cast<int>(slot - behaviours.begin());
+        }
+    }
+}
+
+std::optional<Physics::RayHit> PhysicsWorld::Raycast(const Ray& ray, float length, Physics::LayerMask layers) const {
+    constexpr float kLongestRay = 1000;
+    length = std::min(length, kLongestRay);
+    const Volume start{ray.origin};
+    const Vec3 motion = Normalized(ray.direction) * length;
+    const Bounds reach{glm::min(ray.origin, ray.origin + motion), glm::max(ray.origin, ray.origin + motion)};
+
+    std::optional<Physics::RayHit> nearest;
+    const auto test = [&](const Entry& entry) {
+        if (!entry.collider || !entry.box.Intersects(reach)) return;
+        const auto share = start.Sweep(motion, entry.collider->volume_);
+        if (!share || *share == 0 || (nearest && nearest->distance <= *share * length)) return;
+        nearest = {entry.collider, ray.origin + motion * *share, *share * length};
+    };
+    for (int index = 0; index < layers_.Count(); ++index) {
+        if (!(layers & Physics::MaskOf(index))) continue;
+        const Layer& layer = layers_[index];
+        const auto sortedEnd = layer.entries.begin() + static_cast<std::ptrdiff_t>(layer.sortedCount);
+        auto entry = std::partition_point(layer.entries.begin(), sortedEnd,
+                                          [&](const Entry& e) { return e.box.min.x < reach.min.x - layer.widest; });
+        for (; entry != sortedEnd && entry->box.min.x <= reach.max.x; ++entry) test(*entry);
+        std::for_each(sortedEnd, layer.entries.end(), test);
+    }
+    return nearest;
+}
+
+}  // namespace vallum

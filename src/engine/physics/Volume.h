@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/common.hpp>
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace vallum {
+
+/// The one shape that the physics knows: everything within `radius` of a box along the world's axes.
+/// A sphere has a point for its core, an upright capsule a line, and a box no radius.
+struct Volume {
+    Vec3 center{0};
+    Vec3 halfCore{0};
+    float radius = 0;
+
+    Bounds Box() const { return {center - halfCore - radius, center + halfCore + radius}; }
+
+    /// The shortest way from the other's core to this one's; zero when they overlap.
+    Vec3 GapFrom(const Volume& other) const {
+        const Vec3 offset = center - other.center, reach = halfCore + other.halfCore;
+        return offset - glm::clamp(offset, -reach, reach);
+    }
+    bool Touches(const Volume& other) const {
+        const Vec3 gap = GapFrom(other);
+        return glm::dot(gap, gap) <= (radius + other.radius) * (radius + other.radius);
+    }
+
+    /// The shortest move that takes this out of `other`, or zero. With `sideways` it is level.
+    Vec3 WayOutOf(const Volume& other, bool sideways) const;
+    /// The share of `motion` after which this first touches `other`, or none.
+    std::optional<float> Sweep(Vec3 motion, const Volume& other) const;
+};
+
+}  // namespace vallum

@@ -1,0 +1,129 @@
+#include "engine/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Loop.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+
+namespace vallum {
+namespace {
+
+struct Feeler : Behaviour {
+    std::string entered;
+    int stays = 0, exits = 0;
+    bool sticks = false;
+
+    void OnContactEnter(Collider& other) override {
+        entered += other.Owner().name;
+        if (!sticks) return;
+        Tweens::Cancel(Owner());
+        Sibling<Collider>()->MoveToContact();
+        DestroyNow(Sibling<Collider>());
+        DestroyNow(Sibling<Body>());
+    }
+    void OnContactStay(Collider&) override { ++stays; }
+    void OnContactExit(Collider&) override { ++exits; }
+};
+
+Object& At(std::string name, Vec3 position) {
+    Object& object = Object::Create(std::move(name));
+    object.SetPosition(position);
+    return object;
+}
+
+Object& Missile() {
+    Object& missile = At("missile", kZero);
+    missile.Add<Body>();
+    Collider& tip = missile.Add<SphereCollider>(0.01f);
+    tip.isTrigger = tip.swept = true;
+    missile.Add<Feeler>();
+    return missile;
+}
+
+TEST(Physics, FastMissilesTouchThinTriggersNearestFirst) {
+    for (const auto& [name, x] : {std::pair("c", 10.6f), {"a", 10.2f}, {"b", 10.4f}}) {
+        At(name, {x, 0, 0}).Add<BoxCollider>(Vec3(0.01f, 1, 1)).isTrigger = true;
+    }
+    Object& pushed = Missile();
+    pushed.Get<Body>()->AddForce({20000, 0, 0});
+    Loop::RunFor(1);
+    EXPECT_EQ(pushed.Get<Feeler>()->entered, "abc");
+    EXPECT_NEAR(pushed.Position().x, 400, 10);
+
+    Object& tweened = Missile();
+    tweened.Get<Feeler>()->sticks = true;
+    Loop::RunFor(0.1f);
+    Tweens::Move(tweened, {100, 0, 0}, 0.1f);
+    Loop::RunFor(1);
+    EXPECT_EQ(tweened.Get<Feeler>()->entered, "a");
+    EXPECT_NEAR(tweened.Position().x, 10.2f, 0.03f);
+}
+
+TEST(Physics, ContactsEnterStayExitAndBeginAnewForAFreedBody) {
+    At("zone", kZero).Add<BoxCollider>(kOne).isTrigger = true;
+    At("stranger", kZero).Add<BoxCollider>(kOne, kZero, 3).isTrigger = true;
+    Object& walker = At("walker", kZero);
+    Body& body = walker.Add<Body>();
+    walker.Add<CapsuleCollider>(0.3f, 1.3f);
+    const Feeler& feeler = walker.Add<Feeler>();
+
+    body.SetKinematic(true);
+    Loop::RunFor(1);
+    EXPECT_EQ(feeler.entered, "zone");
+    EXPECT_NEAR(feeler.stays, 49, 1);
+    EXPECT_EQ(feeler.exits, 0);
+
+    body.SetKinematic(false);
+    body.velocity = kRight;
+    Loop::RunFor(2);
+    EXPECT_EQ(feeler.entered, "zonezone");
+    EXPECT_EQ(feeler.exits, 2);
+}
+
+TEST(Physics, WalkersMoveEvenlyAndAreStoppedByWallsAndEachOther) {
+    At("wall", {5, 0, 0}).Add<BoxCollider>(Vec3(1, 4, 40));
+    List<Object*> walkers;
+    for (const float x : {0.0f, -2.0f}) {
+        Object& walker = *walkers.emplace_back(&At("walker", {x, 0, 0}));
+        Body& body = walker.Add<Body>();
+        body.keepsHeight = true;
+        body.velocity = {1.5f, 0, 0};
+        walker.Add<CapsuleCollider>(0.3f, 1.3f);
+    }
+    Loop::Frame(0.1f);
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = walkers[0]->Position().x;
+        Loop::Frame(1 / 30.0f);
+        EXPECT_NEAR(walkers[0]->Position().x - before, 0.05f, 1e-3f);
+    }
+    Loop::RunFor(6);
+    EXPECT_NEAR(walkers[0]->Position().x, 4.2f, 0.1f);
+    EXPECT_NEAR(walkers[1]->Position().x, 3.6f, 0.15f);
+
+    const auto hit = Physics::Raycast({walkers[1]->Position(), kRight}, 5);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Owner(), walkers[0]);
+    EXPECT_NEAR(hit->distance, 0.3f, 0.1f);
+    EXPECT_EQ(Physics::Raycast({{0, 0, 0.35f}, kRight}, 5)->collider->Owner().name, "wall");
+    EXPECT_FALSE(Physics::Raycast({kZero, kRight}, 3));
+    EXPECT_FALSE(Physics::Raycast({kZero, kRight}, 5, Physics::MaskOf(1)));
+}
+
+TEST(Physics, AThrownBodyComesToRestOnTheGround) {
+    At("ground", {0, -1, 0}).Add<BoxCollider>(Vec3(100, 2, 100));
+    Object& plank = At("plank", {0, 5, 0});
+    Body& body = plank.Add<Body>();
+    body.useGravity = true;
+    body.velocity = kRight;
+    plank.Add<BoxCollider>(kOne);
+    Loop::RunFor(0.5f);
+    EXPECT_NEAR(plank.Position().y, 5 - 0.5f * 9.81f * 0.25f, 0.1f);
+    Loop::RunFor(4);
+    EXPECT_NEAR(plank.Position().y, 0.5f, 0.01f);
+    EXPECT_LT(glm::length(body.velocity), 0.01f);
+}
+
+}  // namespace
+}  // namespace vallum
