@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace vallum {
+
+/// Collects the lines that are logged while it lives.
+class LogCapture {
+public:
+    LogCapture() = default;
+    LogCapture(const LogCapture&) = delete;
+    ~LogCapture() { Log::RemoveListener(listener_); }
+
+    int CountContaining(const std::string& part) const {
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const auto& line) { return line.find(part) != line.npos; }));
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    int listener_ =
+        Log::AddListener([this](const std::string& line, const std::string&, LogType) { lines.push_back(line); });
+};
+
+}  // namespace vallum
