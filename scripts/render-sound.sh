@@ -9,7 +9,7 @@ export LC_ALL=C
 
 source=$1 folder=$2 soundfont=$3
 rate=32000         # Recording::kRate
-music_loudness=-23 # dB RMS above the bass
+music_loudness=-24 # dB RMS above the bass
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 layers=() # sox's input arguments for the sound being made

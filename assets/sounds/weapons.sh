@@ -15,7 +15,7 @@ for pitch in 100 86 113 93 122; do
     ring 0.04 -2 0.75 "$(partials $pitch 1870 2630 2665 3910 5170 6840 8310)"
     ring 0.04 -5 0.3 "$(partials $pitch 540 890 1310)"
     burst 0.05 -14 0.45 bandpass $((pitch * 55)) 4q
-    save battle/sword$take -7 0.45
+    save battle/sword$take -3 0.45 norm gain -l 4
 done
 
 # A point driven into a shield.
@@ -26,7 +26,7 @@ for pitch in 100 84 118; do
     ring 0.06 0 0.28 "$(partials $pitch 190 330 520 810)" gain 30 overdrive 8 0
     burst 0.06 -1 0.18 bandpass $((pitch * 13)) 0.8q
     ring 0.06 -12 0.35 "$(partials $pitch 2300 3450 4900)"
-    save battle/spear$take -7 0.28
+    save battle/spear$take -3 0.28
 done
 
 take=0
@@ -34,12 +34,12 @@ for pitch in 100 88 114; do
     ((++take))
     swish 0 0 0.18 $((pitch * 14))
     swish 0.07 -2 0.26 $((pitch * 8))
-    save battle/javelin$take -13 0.33
+    save battle/javelin$take -11 0.33
 
     buzz 0 0 0.35 "$(partials $pitch 215 180 172 170)" 0.02 lowpass 1300 fade l 0 -0 0.34 fade t 0.002
     burst 0 -4 0.05 bandpass 1900 1q
     swish 0.02 -7 0.24 $((pitch * 30))
-    save battle/bow$take -13 0.28
+    save battle/bow$take -9 0.28
 
     # The head bites and the shaft quivers.
     burst 0 0 0.1 bandpass $((pitch * 18)) 0.7q
@@ -55,5 +55,5 @@ for pitch in 100 90; do
     ring 0.02 0 0.4 "$(partials $pitch 120 215 370 590)" gain 30 overdrive 10 0
     buzz 0.02 -2 0.9 "$(partials $pitch 112 88 84 82 82)" 0.03 lowpass 1100 fade l 0 -0 0.89
     swish 0.04 -9 0.4 $((pitch * 16))
-    save battle/ballista$take -5 0.55
+    save battle/ballista$take -3 0.55
 done

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Behaviour.h"
 
 namespace vallum {
 
 class AudioSource;
-
-enum class SfxUI {
-    ClickDefault,
-    ClickBuy,
-    ClickClose,
-    WinWave,
-    LoseWave,
-    WinInvasion,
-    LoseInvasion,
-    StartInvasion,
-    LevelUp,
-    CharacterUnlock,
-    WindowOpen,
-};
 
 /// A scene's player of interface sounds. It also makes the scenery's ambience follow the player's sound switch.
 class SfxUIController : public Behaviour {
