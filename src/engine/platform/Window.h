@@ -24,6 +24,7 @@ struct Events {
 /// Throws, with one line that says why, when there is no display.
 void Open(Mode mode, const std::string& title = "Vallum");
 bool IsOpen();
+bool IsHidden();
 void Close();
 
 /// Feeds `Input`: the left mouse button is a finger, Escape the back key. With `debugGestures`, F1 plays a two-finger

@@ -10,6 +10,7 @@ namespace vallum {
 
 class Camera;
 class QuadBatch;
+struct Region;
 
 /// A flat sheet in the world: where its origin is, and how far one unit along each of its axes goes.
 struct Sheet {
@@ -61,6 +62,7 @@ private:
     float pixelsAtUnitDistance_;
 
     float PixelsPerUnit(Vec3 point) const;
+    void Put(const Region& region, const Sheet& sheet, const Rect& rect, Color tint);
 };
 
 /// Anything in the world that is made of sprites. Drawables are hidden by meshes in front of them, and cover each other

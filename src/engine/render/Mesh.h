@@ -30,7 +30,7 @@ struct Mesh {
     struct InkVertex {
         Vec3 position;
         Vec3 otherEnd;
-        /// Which side of the line (-1 or 1), and the line's width.
+        /// Which side of the line (-1 or 1), and the line's width, negative at its second end.
         Vec2 sideAndWidth;
         PackedColor color;
     };

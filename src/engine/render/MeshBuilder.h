@@ -2,8 +2,6 @@
 
 #include <functional>
 #include <glm/ext/matrix_float4x4.hpp>
-#include <map>
-#include <span>
 
 #include "engine/render/Mesh.h"
 
@@ -86,8 +84,9 @@ private:
 
     MeshBuilder Transformed(const glm::mat4& inner) const;
     MeshBuilder Along(Vec3 from, Vec3 to) const;
-    void Outline(const List<Vec3>& corners, Color color) const;
-    void Hull(const List<List<Vec3>>& rings, Color color) const;
+    /// Joins rings of corners, each clockwise from above and the lowest first, and closes both ends.
+    void Skin(const List<List<Vec3>>& rings, const Surface& surface, bool round) const;
+    void Silhouette(List<List<Vec3>> rings, Color color) const;
 
     Work* work_;
     glm::mat4 matrix_{1};

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <span>
-
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 
 namespace vallum {
 
 class QuadBatch;
+struct Region;
 
 /// Draws the interface, back to front. Coordinates are the caller's own; `transform` takes them to screen pixels
 /// (origin at the bottom left, y up). A none sprite draws nothing.
@@ -42,6 +41,11 @@ public:
     void DrawText(const ShapedText& text, Vec2 corner, const TextInk& ink);
 
 private:
+    float PixelsPerUnit() const;
+    /// Moves a rectangle onto whole pixels while nothing turns or scales it.
+    Rect Snapped(const Rect& rect) const;
+    void Put(const Region& region, const Rect& rect, const Rect& part, Color tint);
+
     QuadBatch& batch_;
 };
 

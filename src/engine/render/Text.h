@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,9 +47,12 @@ struct ShapedText {
         int font;
         unsigned index;
         Vec2 position;
-        /// Whether `color` replaces the ink's.
-        bool colored;
-        Color color;
+        /// Replaces the ink's.
+        std::optional<Color> color;
+    };
+    struct Underline {
+        Rect rect;
+        std::optional<Color> color;
     };
     struct Span {
         Rect rect;
@@ -56,11 +60,13 @@ struct ShapedText {
     };
 
     Vec2 size{0};
+    /// From the size at which the fonts are kept to this text's.
+    float fontScale = 1;
     int lines = 0;
     /// A word was too long for the wrap width and had to be cut.
     bool brokeWord = false;
     List<Glyph> glyphs;
-    List<Rect> underlines;
+    List<Underline> underlines;
     List<Span> links;
 
     /// The number of the link at that point of the box, counted from 0, or -1.

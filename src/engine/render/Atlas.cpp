@@ -1,0 +1,272 @@
+#include "engine/render/Atlas.h"
+
+#include <librsvg/rsvg.h>
+
+#include <bit>
+#include <glm/common.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Parallel.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteData.h"
+
+namespace vallum {
+namespace {
+
+constexpr int kMostPages = 3;
+constexpr int kMostExactSizes = 8;
+constexpr int kPixelsPerJob = 200'000;
+constexpr int kIdleFrames = 240;
+
+/// Pixels for cairo to draw into, with room for a rim of one pixel.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, bool rimmed)
+        : rim_(rimmed), width_(width + 2 * rim_), height_(height + 2 * rim_), pixels_(width_ * height_) {}
+
+    template <class Paint>
+    void Draw(Paint&& paint) {
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(Row(rim_) + rim_), CAIRO_FORMAT_ARGB32,
+                                                width_ - 2 * rim_, height_ - 2 * rim_, width_ * 4);
+        cairo_t* cairo = cairo_create(surface);
+        paint(cairo);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+
+        for (std::uint32_t& pixel : pixels_) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 255) | (pixel & 255) << 16;
+        if (!rim_) return;
+        for (int y = 1; y < height_ - 1; ++y) {
+            Row(y)[0] = Row(y)[1];
+            Row(y)[width_ - 1] = Row(y)[width_ - 2];
+        }
+        std::copy_n(Row(1), width_, Row(0));
+        std::copy_n(Row(height_ - 2), width_, Row(height_ - 1));
+    }
+
+    void Upload(GLuint texture, int x, int y) const {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x - rim_, y - rim_, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels_.data());
+    }
+
+private:
+    std::uint32_t* Row(int y) { return pixels_.data() + y * width_; }
+
+    int rim_ = 0, width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+/// Returns what went wrong, if anything.
+std::string DrawSvg(cairo_t* cairo, const Sprite::Data& sprite) {
+    GError* error = nullptr;
+    if (RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error)) {
+        const RsvgRectangle viewport{0, 0, sprite.size.x, sprite.size.y};
+        rsvg_handle_render_document(handle, cairo, &viewport, &error);
+        g_object_unref(handle);
+    }
+    const std::string reason = error ? error->message : "";
+    g_clear_error(&error);
+    return reason;
+}
+
+/// Whole pixels, and no more than the picture is worth.
+Vec2 Bounded(const Sprite::Data& sprite, Vec2 pixels) {
+    return {Clamp(RoundToInt(pixels.x), 1, sprite.mostPixels), Clamp(RoundToInt(pixels.y), 1, sprite.mostPixels)};
+}
+
+}  // namespace
+
+void Atlas::BeginFrame() {
+    ++frame_;
+    const int pageSize = Screen::Height() > 1200 ? 4096 : 2048;
+    if (pages_.Count() > kMostPages || pageSize != pageSize_) {
+        pageSize_ = pageSize;
+        for (Sprite::Data* sprite : std::exchange(sprites_, {})) sprite->regions.clear();
+        pages_.clear();
+        shelves_.clear();
+        ownTextures_.clear();
+        letters_.clear();
+    }
+    if (frame_ % kIdleFrames == 0) DropIdleTextures();
+}
+
+void Atlas::DropIdleTextures() {
+    for (Sprite::Data* sprite : sprites_) {
+        std::erase_if(sprite->regions, [&](const Region& region) {
+            return frame_ - region.lastUse > kIdleFrames && ownTextures_.erase(region.texture);
+        });
+    }
+}
+
+Region* Atlas::Fitting(Sprite::Data& sprite, Vec2 least, Vec2 most) {
+    const Vec2 cap(sprite.mostPixels);
+    const Rect sizes{glm::min(least - 0.5f, cap), most + 1.0f};
+    for (Region& region : sprite.regions) {
+        if (sizes.Contains(region.pixels)) return &region;
+    }
+    return nullptr;
+}
+
+Region Atlas::Use(Region& region) const {
+    region.lastUse = frame_;
+    return region;
+}
+
+Region Atlas::Exact(Sprite sprite, Vec2 pixels) {
+    if (sprite.Size().x <= 0) return {};
+    Sprite::Data& data = *sprite.data_;
+    pixels = Bounded(data, pixels);
+    for (Region& region : data.regions) {
+        if (region.pixels == pixels) return Use(region);
+    }
+    const bool costly = pixels.x * pixels.y > kPixelsPerJob;
+    if (costly || data.regions.Count() >= kMostExactSizes) {
+        if (Region* region = Fitting(data, pixels * 0.85f, pixels * 1.6f)) return Use(*region);
+    }
+    return Add(data, pixels);
+}
+
+Region Atlas::Near(Sprite sprite, float scale) {
+    const Vec2 pixels = sprite.Size() * scale;
+    if (!(pixels.x > 0 && pixels.y > 0)) return {};
+    Sprite::Data& data = *sprite.data_;
+    // Small pictures stay crisper between pixels when they are made somewhat too large.
+    const float surplus = pixels.x * pixels.y < 200 * 200 ? 1.4f : 1;
+    if (Region* region = Fitting(data, pixels * surplus * 0.78f, pixels * 1.85f)) return Use(*region);
+    return Add(data, Bounded(data, pixels * surplus));
+}
+
+Region Atlas::White() {
+    return Exact(Sprite::White(), Vec2(2));
+}
+
+Region Atlas::Add(Sprite::Data& sprite, Vec2 pixels) {
+    const int width = ToInt(pixels.x), height = ToInt(pixels.y);
+    if (!sprites_.Contains(&sprite)) sprites_.push_back(&sprite);
+    if (width * height > kPixelsPerJob || std::max(width, height) > pageSize_ / 2) {
+        Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, width, height);
+        const GLuint id = texture;
+        ownTextures_.emplace(id, std::move(texture));
+        Queue(sprite, {id, 0, 0, width, height}, false);
+        return Use(sprite.regions.emplace_back(Region{id, {{0, 1}, {1, 0}}, pixels}));
+    }
+    const Place place = Pack(width, height);
+    Queue(sprite, place, true);
+    return Use(sprite.regions.emplace_back(RegionOf(place)));
+}
+
+Atlas::Place Atlas::Pack(int width, int height) {
+    const int wide = width + 2, high = height + 2;
+    auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& candidate) {
+        return candidate.used + wide <= pageSize_ && candidate.height >= high && candidate.height <= high * 1.4f + 8;
+    });
+    if (shelf == shelves_.end()) {
+        const int shelfHeight = (high + 7) / 8 * 8;
+        if (pages_.empty() || pageFill_ + shelfHeight > pageSize_) {
+            pages_.push_back(Gl::MakeTexture(GL_RGBA8, pageSize_, pageSize_));
+            pageFill_ = 0;
+        }
+        shelf = shelves_.insert(shelves_.end(), {pages_.back(), pageFill_, shelfHeight, 0});
+        pageFill_ += shelfHeight;
+    }
+    shelf->used += wide;
+    return {shelf->texture, shelf->used - wide + 1, shelf->y + 1, width, height};
+}
+
+Region Atlas::RegionOf(const Place& place) const {
+    const float page = pageSize_;
+    return {place.texture,
+            {Vec2(place.x, place.y + place.height) / page, Vec2(place.x + place.width, place.y) / page},
+            {place.width, place.height}};
+}
+
+void Atlas::Queue(Sprite::Data& sprite, const Place& place, bool rimmed) {
+    const int bands = rimmed ? 1 : Clamp(place.width * place.height / kPixelsPerJob, 1, 6);
+    const int rows = (place.height + bands - 1) / bands;
+    for (int row = 0; row < place.height; row += rows) {
+        jobs_.push_back({&sprite, place, row, std::min(rows, place.height - row), rimmed});
+    }
+}
+
+GLuint Atlas::Pattern(Sprite sprite) {
+    if (sprite.Size().x <= 0) return 0;
+    Sprite::Data& data = *sprite.data_;
+    if (data.patternTexture) return data.patternTexture;
+
+    const unsigned side = std::bit_ceil<unsigned>(ToInt(data.size.x * std::max(1, Screen::Height() / 720)));
+    const int pixels = static_cast<int>(std::min(side, 2048u));
+    data.patternTexture =
+        patterns_.emplace_back(Gl::MakeTexture(GL_RGBA8, pixels, pixels, GL_LINEAR, std::bit_width<unsigned>(pixels)));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    Queue(data, {data.patternTexture, 0, 0, pixels, pixels}, false);
+    freshPatterns_.push_back(data.patternTexture);
+    return data.patternTexture;
+}
+
+const Atlas::Letter& Atlas::Glyph(int font, unsigned index, float scale, float outline) {
+    const std::uint64_t scaleSteps = Clamp(RoundToInt(scale * 256), 1, 4095);
+    const std::uint64_t outlineSteps = Clamp(RoundToInt(outline * 4), 0, 255);
+    const auto [entry, isNew] =
+        letters_.try_emplace(scaleSteps << 52 | outlineSteps << 44 | static_cast<std::uint64_t>(font) << 32 | index);
+    Letter& letter = entry->second;
+    if (!isNew) return letter;
+
+    scale = scaleSteps / 256.0f;
+    outline = outlineSteps / 4.0f;
+    const cairo_glyph_t glyph{index, 0, 0};
+    cairo_text_extents_t ink;
+    cairo_scaled_font_glyph_extents(FontByNumber(font), &glyph, 1, &ink);
+    if (ink.width <= 0) return letter;
+
+    const float margin = outline + 1;
+    const int left = FloorToInt(ink.x_bearing * scale - margin), top = FloorToInt(ink.y_bearing * scale - margin);
+    const int width = std::min(CeilToInt((ink.x_bearing + ink.width) * scale + margin) - left, pageSize_ - 8);
+    const int height = std::min(CeilToInt((ink.y_bearing + ink.height) * scale + margin) - top, pageSize_ - 16);
+    Bitmap bitmap(width, height, true);
+    bitmap.Draw([&](cairo_t* cairo) {
+        cairo_set_scaled_font(cairo, FontByNumber(font));
+        cairo_translate(cairo, -left, -top);
+        cairo_scale(cairo, scale, scale);
+        cairo_glyph_path(cairo, &glyph, 1);
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_fill_preserve(cairo);
+        cairo_set_line_width(cairo, 2 * outline / scale);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cairo);
+    });
+    const Place place = Pack(width, height);
+    bitmap.Upload(place.texture, place.x, place.y);
+    return letter = {RegionOf(place), {{left, -top - height}, {left + width, -top}}};
+}
+
+void Atlas::Flush() {
+    const List<Job> jobs = std::exchange(jobs_, {});
+    List<Bitmap> bitmaps(jobs.size());
+    List<std::string> errors(jobs.size());
+    InParallel(jobs.Count(), [&](int i) {
+        const Job& job = jobs[i];
+        bitmaps[i] = Bitmap(job.place.width, job.rows, job.rimmed);
+        bitmaps[i].Draw([&](cairo_t* cairo) {
+            cairo_translate(cairo, 0, -job.firstRow);
+            cairo_scale(cairo, job.place.width / job.sprite->size.x, job.place.height / job.sprite->size.y);
+            errors[i] = DrawSvg(cairo, *job.sprite);
+        });
+    });
+    for (int i = 0; i < jobs.Count(); ++i) {
+        const Job& job = jobs[i];
+        bitmaps[i].Upload(job.place.texture, job.place.x, job.place.y + job.firstRow);
+        if (!errors[i].empty()) Log::Error("Cannot draw the picture {}: {}", job.sprite->path, errors[i]);
+    }
+    for (const GLuint pattern : std::exchange(freshPatterns_, {})) {
+        glBindTexture(GL_TEXTURE_2D, pattern);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace vallum

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Sprite.h"
+
+namespace vallum {
+
+/// Where a picture's pixels lie.
+struct Region {
+    GLuint texture = 0;
+    /// Texture coordinates of the picture's bottom left and top right.
+    Rect uv;
+    Vec2 pixels{0};
+    std::int64_t lastUse = 0;
+};
+
+/// Turns pictures and letters into pixels, each at the sizes that are asked for, and packs them into a few textures.
+/// A region is handed out at once; the pictures are then drawn together, on several threads, by `Flush`.
+class Atlas {
+public:
+    struct Letter {
+        Region region;
+        /// In pixels from the pen.
+        Rect rect;
+    };
+
+    /// When it has grown too full it starts afresh.
+    void BeginFrame();
+    void Flush();
+
+    /// The picture at just that size, unless it is asked for in ever new sizes. No texture where there is no picture.
+    Region Exact(Sprite sprite, Vec2 pixels);
+    /// The picture at a size that looks good at `scale` pixels to its unit, also when it is turned.
+    Region Near(Sprite sprite, float scale);
+    /// A region that is all white.
+    Region White();
+    /// A white glyph, widened by `outline` pixels all round.
+    const Letter& Glyph(int font, unsigned index, float scale, float outline);
+    /// The picture as a square texture of its own that repeats.
+    GLuint Pattern(Sprite sprite);
+
+private:
+    struct Place {
+        GLuint texture;
+        int x, y, width, height;
+    };
+    struct Shelf {
+        GLuint texture;
+        int y, height, used;
+    };
+    /// Some rows of a picture that wait to be drawn.
+    struct Job {
+        Sprite::Data* sprite;
+        Place place;
+        int firstRow, rows;
+        /// Whether the edge pixels are repeated around it, against the neighbours in the texture.
+        bool rimmed;
+    };
+
+    static Region* Fitting(Sprite::Data& sprite, Vec2 least, Vec2 most);
+    Region Use(Region& region) const;
+    Region Add(Sprite::Data& sprite, Vec2 pixels);
+    Place Pack(int width, int height);
+    Region RegionOf(const Place& place) const;
+    void Queue(Sprite::Data& sprite, const Place& place, bool rimmed);
+    void DropIdleTextures();
+
+    std::int64_t frame_ = 0;
+    int pageSize_ = 0;
+    int pageFill_ = 0;
+    List<Gl::Texture> pages_;
+    List<Shelf> shelves_;
+    /// Pictures that are too big to share a texture.
+    std::map<GLuint, Gl::Texture> ownTextures_;
+    List<Gl::Texture> patterns_;
+    List<GLuint> freshPatterns_;
+    List<Sprite::Data*> sprites_;
+    std::unordered_map<std::uint64_t, Letter> letters_;
+    List<Job> jobs_;
+};
+
+}  // namespace vallum

@@ -1,0 +1,111 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/QuadBatch.h"
+
+namespace vallum {
+namespace {
+
+/// Keeps what lies on the ground from flickering through it.
+constexpr float kGroundClearance = 0.035f;
+
+int drawablesMade = 0;
+
+Sprite SoftBand() {
+    static const Sprite band = Sprite::Define("engine/band", [] {
+        return R"(<svg viewBox="0 0 2 8" xmlns="http://www.w3.org/2000/svg"><path d="M0 2h2v4H0z" fill="#fff"/>
+                  <path d="M0 1h2v6H0z" fill="#fff" opacity=".5"/></svg>)";
+    });
+    return band;
+}
+
+Sprite SoftPatch() {
+    static const Sprite patch = Sprite::Define("engine/patch", [] {
+        return R"svg(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg"><radialGradient id="g">
+                  <stop offset=".62" stop-color="#141c24"/><stop offset="1" stop-color="#141c24" stop-opacity="0"/>
+                  </radialGradient><circle cx="16" cy="16" r="16" fill="url(#g)"/></svg>)svg";
+    });
+    return patch;
+}
+
+}  // namespace
+
+Drawable::Drawable() : serial_(drawablesMade++) {}
+
+WorldPainter::WorldPainter(QuadBatch& batch, const Camera& camera)
+    : batch_(batch),
+      camera_(camera),
+      eye_(camera.Owner().Position()),
+      right_(camera.Owner().Right()),
+      up_(camera.Owner().Up()),
+      forward_(camera.Owner().Forward()),
+      pixelsAtUnitDistance_(camera.PixelsPerUnit(1)) {}
+
+float WorldPainter::PixelsPerUnit(Vec3 point) const {
+    if (camera_.orthographic) return pixelsAtUnitDistance_;
+    return pixelsAtUnitDistance_ / std::max(glm::dot(point - eye_, forward_), camera_.nearPlane);
+}
+
+Sheet WorldPainter::Standing(Vec3 origin) const {
+    // Slides the facing sheet's upper edge along the line of sight until it is above the lower one.
+    const Vec3 sight = camera_.orthographic ? forward_ : Normalized(origin - eye_);
+    const Vec3 level = Normalized({forward_.x, 0, forward_.z});
+    const float approach = glm::dot(sight, level);
+    if (approach < 0.2f) return Facing(origin);
+    return {origin, right_, up_ - sight * (glm::dot(up_, level) / approach)};
+}
+
+void WorldPainter::Put(const Region& region, const Sheet& sheet, const Rect& rect, Color tint) {
+    const PackedColor color = QuadBatch::Premultiplied(tint, additive);
+    const Vec3 corner = sheet.At(rect.min), across = sheet.x * rect.Width(), up = sheet.y * rect.Height();
+    const Rect& uv = region.uv;
+    batch_.Add(region.texture, {{corner, uv.min, color},
+                                {corner + up, {uv.min.x, uv.max.y}, color},
+                                {corner + up + across, uv.max, color},
+                                {corner + across, {uv.max.x, uv.min.y}, color}});
+}
+
+void WorldPainter::Draw(Sprite sprite, const Sheet& sheet, Color tint) {
+    Draw(sprite, sheet, sprite.Extent(), tint);
+}
+
+void WorldPainter::Draw(Sprite sprite, const Sheet& sheet, const Rect& rect, Color tint) {
+    const Vec2 size = sprite.Size();
+    if (size.x <= 0 || tint.a <= 0) return;
+    const auto seenLength = [&](Vec3 axis) { return glm::length(Vec2(glm::dot(axis, right_), glm::dot(axis, up_))); };
+    const float stretch = std::max(seenLength(sheet.x) * std::abs(rect.Width()) / size.x,
+                                   seenLength(sheet.y) * std::abs(rect.Height()) / size.y);
+    Put(batch_.atlas.Near(sprite, stretch * PixelsPerUnit(sheet.origin)), sheet, rect, tint);
+}
+
+void WorldPainter::DrawText(const ShapedText& text, const Sheet& sheet, Vec2 corner, const TextInk& ink) {
+    const float wanted = glm::length(sheet.y) * PixelsPerUnit(sheet.origin);
+    if (!(wanted > 0)) return;
+    // In steps, so that zooming does not make new letters in every frame.
+    const float pixelsPerUnit = std::exp2(std::ceil(std::log2(wanted) * 2 + 0.3f) / 2);
+    batch_.LayText(text, ink, pixelsPerUnit, false, [&](const Region& region, const Rect& rect, Color color) {
+        Put(region, sheet, {corner + rect.min, corner + rect.max}, color);
+    });
+}
+
+void WorldPainter::DrawLine(Vec3 from, Vec3 to, float fromWidth, float toWidth, Color fromColor, Color toColor) {
+    const Region band = batch_.atlas.Exact(SoftBand(), SoftBand().Size());
+    const Vec3 side = Normalized(glm::cross(to - from, camera_.orthographic ? forward_ : from - eye_));
+    // The picture is solid over five eighths of its width; a hair line is drawn wider and fainter.
+    const float leastWidth = 1.6f / PixelsPerUnit(from);
+    const auto vertex = [&](Vec3 point, float width, Color color, float edge) {
+        const float drawn = std::max(width, leastWidth);
+        return QuadBatch::Vertex{point + side * drawn * (edge - 0.5f) * 1.6f, band.uv.At({0.5f, edge}),
+                                 QuadBatch::Premultiplied(color.WithAlpha(color.a * width / drawn), additive)};
+    };
+    batch_.Add(band.texture, {vertex(from, fromWidth, fromColor, 0), vertex(from, fromWidth, fromColor, 1),
+                              vertex(to, toWidth, toColor, 1), vertex(to, toWidth, toColor, 0)});
+}
+
+void WorldPainter::DrawShadow(Vec3 center, float radius, float opacity) {
+    const Sheet ground{center + kUp * kGroundClearance, kRight, kForward};
+    Put(batch_.atlas.Exact(SoftPatch(), Vec2(48)), ground, Rect::Around(Vec2(0), Vec2(radius * 2.3f)),
+        Color().WithAlpha(opacity));
+}
+
+}  // namespace vallum

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Mesh.h"
+
+namespace vallum {
+
+class Camera;
+
+/// Draws all meshes of a frame.
+///
+/// Scenery is drawn only when it or the camera changes. In the frames after that it is drawn a few times more, each
+/// time shifted by a part of a pixel, and the average is kept: edges and shadows become smooth, and from then on the
+/// scenery costs one copy. Its shadow map lasts until the scenery or the sun changes.
+class MeshPass {
+public:
+    explicit MeshPass(Atlas& atlas);
+
+    /// Replaces all that is in the target, depth too.
+    void Draw(const Camera& camera, const Gl::Target& target);
+    /// Whether more frames of the same view would look no better.
+    bool IsSettled() const;
+
+private:
+    /// A mesh on the graphics card.
+    struct Model {
+        struct Part {
+            Mesh::Layer layer;
+            GLuint pattern;
+            Bounds bounds;
+            int firstIndex, indexCount;
+        };
+
+        Model(std::string meshName, const Mesh& mesh, Atlas& atlas);
+
+        std::string name;
+        Gl::VertexArray faces, ink;
+        Gl::Buffer vertices, inkVertices, indices;
+        List<Part> parts;
+        std::int64_t lastUse = 0;
+    };
+    struct Item {
+        const Model* model;
+        glm::mat4 matrix;
+        Color tint;
+        Vec2 patternShift;
+
+        bool operator==(const Item&) const = default;
+    };
+    struct Lighting {
+        Vec3 toKey{0, 1, 0}, key{0}, toFill{0, 1, 0}, fill{0}, ambient{0};
+
+        bool operator==(const Lighting&) const = default;
+    };
+    struct View {
+        glm::mat4 toClipSpace{1};
+        Vec3 eye{0};
+        Vec2 pixels{0};
+        Color background;
+        /// Of the shadows, in texture coordinates.
+        Vec2 shadowShift{0};
+    };
+
+    static Lighting GatherLights();
+    void GatherItems(List<Item>& scenery, List<Item>& moving);
+    void DrawShadowMap();
+    void DrawScenery(const View& view);
+    void Refine(const Gl::Target& target);
+    void DrawItems(const List<Item>& items, const View& view);
+    void DrawLayer(const List<Item>& items, const View& view, Mesh::Layer layer);
+    void Prepare(const Gl::Program& program, const Item& item, const View& view) const;
+
+    Atlas& atlas_;
+    Gl::Program plain_, patterned_, ink_, depthOnly_, copy_;
+    Gl::VertexArray noVertices_;
+    std::map<std::string, Model> models_;
+    std::int64_t frame_ = 0;
+
+    List<Item> scenery_;
+    Lighting lighting_;
+    View view_;
+    Gl::Texture shadowMap_;
+    Gl::Framebuffer shadowFramebuffer_;
+    glm::mat4 toShadowMap_{0};
+    std::optional<Gl::Target> average_;
+    int samples_ = 0;
+};
+
+}  // namespace vallum

@@ -1,0 +1,125 @@
+#include "engine/render/QuadBatch.h"
+
+namespace vallum {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+uniform mat4 toClipSpace;
+out vec2 uv;
+out vec4 color;
+void main() {
+    gl_Position = toClipSpace * vec4(position, 1.0);
+    uv = cornerUv;
+    color = cornerColor;
+})";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+void main() {
+    pixel = texture(picture, uv) * color;
+#ifdef GREY
+    pixel.rgb = dot(pixel.rgb, vec3(0.3, 0.55, 0.15)) * vec3(1.04, 1.0, 0.94);
+#endif
+})";
+
+void ApplyClip(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const int left = RoundToInt(clip->min.x), bottom = RoundToInt(clip->min.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, RoundToInt(clip->max.x - left)), std::max(0, RoundToInt(clip->max.y - bottom)));
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch(Atlas& pictures)
+    : atlas(pictures),
+      plain_(kVertexShader, kFragmentShader),
+      grey_(kVertexShader, std::string("#define GREY") + kFragmentShader) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
+    if (!texture) return;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().state != state) {
+        runs_.push_back({texture, state, vertices_.Count() / 4});
+    }
+    vertices_.insert(vertices_.end(), corners, corners + 4);
+}
+
+void QuadBatch::Submit(const glm::mat4& toClipSpace) {
+    atlas.Flush();
+    state = {};
+    if (runs_.empty()) return;
+
+    const int quads = vertices_.Count() / 4;
+    glBindVertexArray(layout_);
+    if (quads > indexedQuads_) {
+        indexedQuads_ = quads * 2;
+        List<std::uint32_t> indices;
+        for (int quad = 0; quad < indexedQuads_; ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+
+    Gl::BlendPremultiplied();
+    glDisable(GL_CULL_FACE);
+    glDepthMask(false);
+    for (int i = 0; i < runs_.Count(); ++i) {
+        const Run& run = runs_[i];
+        if (i == 0 || run.state != runs_[i - 1].state) {
+            const Gl::Program& program = run.state.greyed ? grey_ : plain_;
+            program.Use();
+            program.Set("toClipSpace", toClipSpace);
+            ApplyClip(run.state.clip);
+        }
+        const int end = runs_.HasIndex(i + 1) ? runs_[i + 1].firstQuad : quads;
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawElements(GL_TRIANGLES, (end - run.firstQuad) * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(std::uint32_t)));
+    }
+    ApplyClip({});
+    glDepthMask(true);
+    vertices_.clear();
+    runs_.clear();
+}
+
+void QuadBatch::LayText(const ShapedText& text, const TextInk& ink, float pixelsPerUnit, bool snap,
+                        const std::function<void(const Region&, const Rect&, Color)>& put) {
+    const auto layer = [&](float outline, float drop, auto&& colorOf) {
+        for (const ShapedText::Glyph& glyph : text.glyphs) {
+            const Atlas::Letter& letter =
+                atlas.Glyph(glyph.font, glyph.index, text.fontScale * pixelsPerUnit, outline * pixelsPerUnit);
+            Vec2 pen = glyph.position * pixelsPerUnit;
+            if (snap) pen.y = std::round(pen.y);
+            pen.y -= drop * pixelsPerUnit;
+            put(letter.region, {(pen + letter.rect.min) / pixelsPerUnit, (pen + letter.rect.max) / pixelsPerUnit},
+                colorOf(glyph.color));
+        }
+    };
+    // The outline shows through fading letters, so it fades faster than they do.
+    const Color rim = ink.outlineColor.WithAlpha(ink.outlineColor.a * ink.color.a * ink.color.a);
+    const auto rimColor = [&](const std::optional<Color>&) { return rim; };
+    const auto letterColor = [&](const std::optional<Color>& own) {
+        return own ? own->WithAlpha(ink.color.a) : ink.color;
+    };
+    if (ink.shadow > 0) layer(ink.outline, ink.shadow, rimColor);
+    if (ink.outline > 0) layer(ink.outline, 0, rimColor);
+    layer(0, 0, letterColor);
+    for (const ShapedText::Underline& line : text.underlines) put(atlas.White(), line.rect, letterColor(line.color));
+}
+
+}  // namespace vallum

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Text.h"
+
+namespace vallum {
+
+/// Collects textured quads and draws them in as few calls as their textures allow.
+class QuadBatch {
+public:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        PackedColor color;
+    };
+    /// How the quads from here on are drawn.
+    struct State {
+        bool greyed = false;
+        std::optional<Rect> clip;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit QuadBatch(Atlas& pictures);
+
+    static PackedColor Premultiplied(Color color, float additive = 0) {
+        const float alpha = Clamp01(color.a);
+        return PackedColor::Of({color.r * alpha, color.g * alpha, color.b * alpha, alpha * (1 - additive)});
+    }
+
+    Atlas& atlas;
+    State state;
+
+    /// The corners in order around the quad.
+    void Add(GLuint texture, const Vertex (&corners)[4]);
+    /// Draws and forgets all that was added.
+    void Submit(const glm::mat4& toClipSpace);
+
+    /// Calls `put(region, rect, color)` for the shadows, the outlines and then the letters of a text. `pixelsPerUnit`
+    /// is the size that they are made for; `snap` puts each baseline on a whole pixel.
+    void LayText(const ShapedText& text, const TextInk& ink, float pixelsPerUnit, bool snap,
+                 const std::function<void(const Region&, const Rect&, Color)>& put);
+
+private:
+    struct Run {
+        GLuint texture;
+        State state;
+        int firstQuad;
+    };
+
+    Gl::Program plain_, grey_;
+    Gl::VertexArray layout_;
+    Gl::Buffer vertexBuffer_, indexBuffer_;
+    int indexedQuads_ = 0;
+    List<Vertex> vertices_;
+    List<Run> runs_;
+};
+
+}  // namespace vallum

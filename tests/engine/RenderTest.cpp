@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/Loop.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace vallum {
+namespace {
+
+Camera& AddCamera(Vec3 position, Vec3 degrees) {
+    Object& object = Object::Create("camera");
+    object.SetPosition(position);
+    object.SetRotation(Euler(degrees));
+    return object.Add<Camera>();
+}
+
+Vec3 PixelAt(const Picture& picture, Vec2 point) {
+    const int at = ((picture.height - 1 - ToInt(point.y)) * picture.width + ToInt(point.x)) * 4;
+    return Vec3(picture.bytes[at], picture.bytes[at + 1], picture.bytes[at + 2]) / 255.0f;
+}
+
+/// The strongest channel: 0 for red, 1 for green, 2 for blue.
+int HueAt(const Picture& picture, Vec2 point) {
+    const Vec3 pixel = PixelAt(picture, point);
+    return pixel.r > pixel.g && pixel.r > pixel.b ? 0 : pixel.g > pixel.b ? 1 : 2;
+}
+
+TEST(Camera, RaysPassThroughWhatIsSeenAndNarrowScreensKeepTheWidth) {
+    Camera& camera = AddCamera({61, 18.5f, -32.7f}, {28, -20, 0});
+    camera.fieldOfView = 19;
+    const Vec3 gate(45, 0, 0);
+    const float share = camera.WorldToScreen(gate).x / Screen::Width();
+    Screen::SetSize(1024, 768);
+    EXPECT_NEAR(camera.WorldToScreen(gate).x / Screen::Width(), share, 1e-4);
+
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Ray ray = camera.ScreenRay(camera.WorldToScreen(gate));
+        EXPECT_LT(Distance(ray.At(-ray.origin.y / ray.direction.y), gate), 1e-2);
+    }
+}
+
+TEST(Sprite, ReadsItsMeasuresFromTheRootElement) {
+    const Sprite sprite = Sprite::Define("test", [] {
+        return R"(<svg viewBox="10 20 40 60" data-pivot="20 70" data-border="4 6"><g data-pivot="0 0"/></svg>)";
+    });
+    EXPECT_EQ(sprite, Sprite("test"));
+    EXPECT_EQ(sprite.Size(), Vec2(40, 60));
+    EXPECT_EQ(sprite.Pivot(), Vec2(10, 10));
+    EXPECT_EQ(sprite.Borders(), (Border{4, 6, 4, 6}));
+    EXPECT_EQ(Sprite("no/such/picture").Size(), Vec2(0));
+    EXPECT_FALSE(Sprite::Exists("no/such/picture"));
+}
+
+TEST(Text, WrapsAndFindsLinksWithoutAWindow) {
+    const float width = MeasureText("Read the policy", {}).x;
+    const auto linked = ShapeText("Read the <link=p><color=#2040ff>policy</color></link>", {.wrapWidth = width});
+    EXPECT_EQ(linked->lines, 1);
+    EXPECT_EQ(linked->LinkAt({width - 5, 12}), 0);
+    EXPECT_EQ(linked->LinkAt({5, 12}), -1);
+
+    const auto wrapped = ShapeText("Read the policy", {.wrapWidth = width - 5});
+    EXPECT_EQ(wrapped->lines, 2);
+    EXPECT_FALSE(wrapped->brokeWord);
+    EXPECT_FALSE(ShapeText("one\ntwo", {})->brokeWord);
+    EXPECT_TRUE(ShapeText("Befestigungsanlage", {.wrapWidth = 80})->brokeWord);
+    EXPECT_EQ(ShapeText("<a></b>", {})->glyphs.Count(), 7);
+    for (const char* word : {"Стена", "दीवार", "กำแพง", "城壁", "성벽"})
+        EXPECT_GE(ShapeText(word, {})->glyphs.Count(), 2);
+}
+
+TEST(Renderer, MeshesHideSpritesAndCastShadowsAndTheOverlayCoversAll) {
+    Screen::SetSize(320, 180);
+    const Camera& camera = AddCamera({0, 6, -8}, {35, 0, 0});
+    Object& sun = Object::Create("sun");
+    sun.SetRotation(Euler(45, 90, 0));
+    sun.Add<Light>().intensity = 0.6f;
+    Object& block = Object::Create("block");
+    block
+        .Add<MeshRenderer>("block",
+                           [](MeshBuilder m) {
+                               m.On(Mesh::Layer::Ground).Box(-kUp, {30, 1, 30}, Color::Green());
+                               m.Box(kZero, Vec3(2), Color::Red());
+                           })
+        .scenery = true;
+    Object& card = Object::Create("card");
+    card.SetPosition({-1, 1, 1.5f});
+    card.Add<SpriteRenderer>(Sprite::White(), 2).color = {0, 0, 1};
+    Object::Create("smoke").Add<ParticleEmitter>(ParticleSettings{.burst = 5, .size{0.01f}});
+    Renderer::SetOverlay([](Painter& painter) {
+        painter.SetClip({{0, 0}, {20, 20}});
+        painter.Fill({{0, 0}, {40, 40}}, Color::Red());
+    });
+    Loop::Frame(0.1f);
+
+    Random::Seed(7);
+    Picture picture = Renderer::Capture();
+    EXPECT_EQ(Random::Value(), Generator(7).Value()) << "drawing took a number from the rules";
+    EXPECT_EQ(HueAt(picture, camera.WorldToScreen({-0.5f, 1, 1.5f})), 0);
+    EXPECT_EQ(HueAt(picture, camera.WorldToScreen({-1.7f, 1, 1.5f})), 2);
+    EXPECT_LT(PixelAt(picture, camera.WorldToScreen({2.3f, 0, 0})).g + 0.2f,
+              PixelAt(picture, camera.WorldToScreen({-2.3f, 0, 0})).g);
+    EXPECT_EQ(HueAt(picture, {10, 10}), 0);
+    EXPECT_EQ(HueAt(picture, {30, 10}), 1);
+
+    block.SetPosition({3, 0, 0});
+    picture = Renderer::Capture();
+    EXPECT_EQ(HueAt(picture, camera.WorldToScreen({-0.5f, 1, 1.5f})), 2) << "the kept scenery is out of date";
+}
+
+}  // namespace
+}  // namespace vallum
