@@ -25,10 +25,10 @@ class Object;
 
 /// One animation of a figure. The state of the same name on the object's `Animator` plays it.
 struct FigureClipInfo {
-    std::string name; ///< "Idle", "Run", "Attack", "Javaline", "Die" or "Order"
+    std::string name;  ///< "Idle", "Run", "Attack", "Javaline", "Die" or "Order"
     float seconds = 1;
     bool loops = false;
-    float moment = -1; ///< when the blow lands or the missile leaves, from 0 to 1; negative for none
+    float moment = -1;  ///< when the blow lands or the missile leaves, from 0 to 1; negative for none
 };
 
 Figure& AddFigure(Object& object, std::string_view id);
@@ -52,4 +52,4 @@ Sprite FigurePortrait(std::string_view id);
 /// The whole figure with its mount, square, on a clear ground.
 Sprite FigurePicture(std::string_view id);
 
-} // namespace vallum
+}  // namespace vallum

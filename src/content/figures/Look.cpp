@@ -96,7 +96,8 @@ Clip ReadClip(const std::string& name, const Json& moves, const List<std::string
 List<std::string> ReadPieces(const std::string& words, const Json& figure) {
     List<std::string> pieces;
     for (const std::string& word : Words(words)) {
-        const auto worn = word[0] == '$' ? ReadPieces(figure.value(word.substr(1), ""), figure) : List<std::string>{word};
+        const auto worn =
+            word[0] == '$' ? ReadPieces(figure.value(word.substr(1), ""), figure) : List<std::string>{word};
         pieces.insert(pieces.end(), worn.begin(), worn.end());
     }
     return pieces;
@@ -143,8 +144,8 @@ std::unique_ptr<Look> ReadLook(const std::string& id) {
 
     if (figure.contains("mount")) look->mount = &Look::Of(figure["mount"].get<std::string>());
     for (const Json& entry : figure.value("with", Json::array())) {
-        look->companions.push_back(
-            {&Look::Of(entry.at("figure").get<std::string>()), ReadPoint(entry.at("at")), entry.value("behind", false)});
+        look->companions.push_back({&Look::Of(entry.at("figure").get<std::string>()), ReadPoint(entry.at("at")),
+                                    entry.value("behind", false)});
     }
     return look;
 }
@@ -178,7 +179,8 @@ void Look::Draw(Drawing& drawing, std::string_view clip, float progress, const A
     const Pose pose = rig.Sample(clip, progress);
     const List<Affine> places = rig.Place(pose);
     for (int bone = 0; bone < places.Count(); ++bone) {
-        if (parts[bone].HasIndex(pose[bone].variant)) drawing.Add(parts[bone][pose[bone].variant], place * places[bone]);
+        if (parts[bone].HasIndex(pose[bone].variant))
+            drawing.Add(parts[bone][pose[bone].variant], place * places[bone]);
     }
     drawCompanions(false);
 }

@@ -27,8 +27,9 @@ Affine Reach(const Bone& bone, Vec2 joint, Vec2 target) {
     Vec2 end = direction * distance * (bone.length / (bone.length + bone.lowerLength));
     if (bone.lowerLength > 0 && distance < bone.length + bone.lowerLength) {
         const float squared = bone.length * bone.length;
-        const float along = Clamp((squared - bone.lowerLength * bone.lowerLength + distance * distance) / (2 * distance),
-                                  -bone.length, bone.length);
+        const float along =
+            Clamp((squared - bone.lowerLength * bone.lowerLength + distance * distance) / (2 * distance), -bone.length,
+                  bone.length);
         const float aside = std::sqrt(std::max(squared - along * along, 0.0f)) * bone.bend;
         end = direction * along + Vec2(direction.y, -direction.x) * aside;
     }
