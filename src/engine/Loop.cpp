@@ -10,7 +10,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Interface.h"
 
 namespace vallum::Loop {
 namespace {
@@ -50,7 +52,7 @@ void Frame(float unscaledSeconds) {
 
     CatchUpPhysics(world);
 
-    // PENDING(Interface): dispatch pointer events
+    Interface::DispatchPointers();
 
     world.RunFrameCallbacks();
     world.RunDelayedCalls();
@@ -62,7 +64,7 @@ void Frame(float unscaledSeconds) {
     world.RunAfterFrameCallbacks();
     world.FinishFrame();
 
-    // PENDING(Interface): lay out
+    Interface::FinishFrame();
 }
 
 void RunFor(float seconds) {
@@ -72,7 +74,7 @@ void RunFor(float seconds) {
 
 void SetPaused(bool paused) {
     World::Get().Broadcast([&](Behaviour& behaviour) { behaviour.OnPause(paused); });
-    // PENDING(Prefs): if (paused) Prefs::Flush();
+    if (paused) Prefs::Flush();
 }
 
 void SetFocused(bool focused) {
@@ -82,7 +84,7 @@ void SetFocused(bool focused) {
 void Shutdown() {
     World::Get().Broadcast(&Behaviour::OnQuit);
     World::Get().DestroyEverything();
-    // PENDING(Prefs): Prefs::Flush();
+    Prefs::Flush();
 }
 
 void Post(std::function<void()> task) {
