@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Survey.h"
@@ -33,6 +34,7 @@ void Canvas::CoverScreen() const {
 }
 
 void Canvas::OnEnable() {
+    if (shown.empty()) Renderer::SetOverlay(Interface::Draw);
     shown.push_back(this);
     CoverScreen();
     Interface::InvalidateLayout();
