@@ -1,12 +1,15 @@
 #include "engine/render/Figure.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 
 namespace vallum {
 namespace {
 
 constexpr float kBlendSeconds = 0.1f;
 constexpr float kShadowOpacity = 0.35f;
+/// Drawn this much nearer along the line of sight, so that the ground does not cut off what dips below the feet.
+constexpr float kGroundClearance = 0.3f;
 /// Rigs count y downwards, sheets and sprites upwards.
 const Affine kUpsideDown{{1, 0}, {0, -1}};
 
@@ -32,7 +35,9 @@ Pose Figure::CurrentPose(const Rig& rig) const {
 void Figure::Draw(WorldPainter& painter) {
     if (!animator_) animator_ = Sibling<Animator>();
     const Object& object = Owner();
-    Sheet sheet = painter.Standing(object.Position()).Scaled(unitSize * object.WorldScale().y);
+    const Vec3 towardsCamera = Normalized(painter.Viewer().Owner().Position() - object.Position());
+    Sheet sheet =
+        painter.Standing(object.Position() + towardsCamera * kGroundClearance).Scaled(unitSize * object.WorldScale().y);
     const Vec3 heading = object.Parent() ? object.Parent()->Right() : object.Right();
     if ((glm::dot(heading, sheet.x) < 0) != flipX) sheet.x = -sheet.x;
 
