@@ -8,7 +8,8 @@ namespace {
 
 template <class Definition>
 WaveValues TotalsAt(const Definition& lines, int waveIndex) {
-    return {lines.gold.At(waveIndex), lines.experience.At(waveIndex), lines.damage.At(waveIndex), lines.health.At(waveIndex)};
+    return {lines.gold.At(waveIndex), lines.experience.At(waveIndex), lines.damage.At(waveIndex),
+            lines.health.At(waveIndex)};
 }
 
 WaveValues Scaled(const WaveValues& values, float factor) {

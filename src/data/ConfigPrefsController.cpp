@@ -23,7 +23,9 @@ const T* FindOrFirst(const List<T>& table, Matches matches) {
     return found || table.empty() ? found : &table.front();
 }
 
-DateTime StarterPackEnd(const OfferDefinition& offer) { return Progress::starterPackDate.AddHours(offer.durationInHours); }
+DateTime StarterPackEnd(const OfferDefinition& offer) {
+    return Progress::starterPackDate.AddHours(offer.durationInHours);
+}
 
 /// The last minute of a day that is so many days ahead.
 DateTime LastMinute(DateTime now, int daysAhead) {
@@ -50,10 +52,13 @@ void TranslateNames(Array<std::string, N>& names, const char* const (&units)[N])
 
 GameBalance gameBalance;
 
-const BoostDefinition* GetBoostDefinition(BoostType boostType) { return GetBoostDefinition(NameOf(boostType)); }
+const BoostDefinition* GetBoostDefinition(BoostType boostType) {
+    return GetBoostDefinition(NameOf(boostType));
+}
 
 const BoostDefinition* GetBoostDefinition(std::string_view name) {
-    return FindOrFirst(gameBalance.boostDefinitions, [&](const auto& boost) { return EqualsIgnoreCase(boost.name, name); });
+    return FindOrFirst(gameBalance.boostDefinitions,
+                       [&](const auto& boost) { return EqualsIgnoreCase(boost.name, name); });
 }
 
 const BuffDefinition* GetBuffDefinition(std::string_view id) {
@@ -61,7 +66,8 @@ const BuffDefinition* GetBuffDefinition(std::string_view id) {
 }
 
 const PotionDefinition* GetPotionDefinition(std::string_view name) {
-    return FindOrFirst(gameBalance.potions, [&](const auto& potion) { return EqualsIgnoreCase(potion.potionName, name); });
+    return FindOrFirst(gameBalance.potions,
+                       [&](const auto& potion) { return EqualsIgnoreCase(potion.potionName, name); });
 }
 
 const SubscriptionDefinition* GetSubscriptionDefinition(std::string_view subscriptionId) {
@@ -73,7 +79,8 @@ const SubscriptionDefinition* GetSubscriptionDefinitionByIAP(std::string_view ia
 }
 
 const FineTuningDefinition* GetFineTuning() {
-    return Find(gameBalance.fineTunings, [wave = Progress::playerWave()](const auto& tuning) { return tuning.waveIndex == wave; });
+    return Find(gameBalance.fineTunings,
+                [wave = Progress::playerWave()](const auto& tuning) { return tuning.waveIndex == wave; });
 }
 
 void ActivateBoosts() {
@@ -85,9 +92,13 @@ void ActivateBoosts() {
     Prefs::Flush();
 }
 
-void DeactivateBoosts() { activatedBoosts.fill(false); }
+void DeactivateBoosts() {
+    activatedBoosts.fill(false);
+}
 
-bool IsBoostActivated(BoostType boostType) { return activatedBoosts[static_cast<int>(boostType)]; }
+bool IsBoostActivated(BoostType boostType) {
+    return activatedBoosts[static_cast<int>(boostType)];
+}
 
 float GetActiveBoostFactor(BoostType boostType) {
     return IsBoostActivated(boostType) ? GetBoostDefinition(boostType)->modifier : 1;

@@ -17,9 +17,23 @@ struct DifficultyBand {
 };
 
 constexpr DifficultyBand kDifficulty[] = {
-    {2, 0.4f},     {20, 0.9f},    {100, 1},    {110, 0.95f},  {120, 0.975f}, {350, 1},
-    {380, 0.9f},   {530, 0.925f}, {570, 0.95f}, {650, 0.925f}, {690, 0.915f}, {800, 0.9f},
-    {920, 0.775f}, {950, 0.785f}, {970, 0.8f}, {1090, 0.81f}, {std::numeric_limits<int>::max(), 0.825f},
+    {2, 0.4f},
+    {20, 0.9f},
+    {100, 1},
+    {110, 0.95f},
+    {120, 0.975f},
+    {350, 1},
+    {380, 0.9f},
+    {530, 0.925f},
+    {570, 0.95f},
+    {650, 0.925f},
+    {690, 0.915f},
+    {800, 0.9f},
+    {920, 0.775f},
+    {950, 0.785f},
+    {970, 0.8f},
+    {1090, 0.81f},
+    {std::numeric_limits<int>::max(), 0.825f},
 };
 
 constexpr float kRamHealth = 7;
@@ -35,11 +49,17 @@ constexpr int kLevelsPerHeroPriceBand = 20;
 constexpr int kLastHeroPriceBand = 4;
 constexpr float kColonyLevels = 5;
 
-bool IsRam(CohortType type, CohortSubType subType) { return type == CohortType::Siege && subType == CohortSubType::None; }
+bool IsRam(CohortType type, CohortSubType subType) {
+    return type == CohortType::Siege && subType == CohortSubType::None;
+}
 
-bool IsElephant(CohortType type, CohortSubType subType) { return type == CohortType::Siege && subType == CohortSubType::Mounted; }
+bool IsElephant(CohortType type, CohortSubType subType) {
+    return type == CohortType::Siege && subType == CohortSubType::Mounted;
+}
 
-int FactionRow(int waveIndex) { return static_cast<int>(GetFaction(waveIndex)) - 1; }
+int FactionRow(int waveIndex) {
+    return static_cast<int>(GetFaction(waveIndex)) - 1;
+}
 
 float WaveTotal(const List<float>& base, const List<float>& increment, int row, int waveIndex) {
     return base[row] + increment[row] * waveIndex;
@@ -47,7 +67,8 @@ float WaveTotal(const List<float>& base, const List<float>& increment, int row, 
 
 float HealthShare(CohortType type, CohortSubType subType, int row, int waveIndex, int soldiers) {
     const float health = WaveTotal(gameBalance.waveUnitsEnemy_Stats_Hp_Base,
-                                   gameBalance.waveUnitsEnemy_Stats_Hp_Increment, row, waveIndex) / soldiers;
+                                   gameBalance.waveUnitsEnemy_Stats_Hp_Increment, row, waveIndex) /
+                         soldiers;
     return IsRam(type, subType) ? health * kRamHealth : health;
 }
 
@@ -77,11 +98,26 @@ struct RomanStats {
 using B = GameBalance;
 /// By `UnitType`.
 constexpr Array<RomanStats, 5> kRomanStats{{
-{{&B::unitStats_Roman_Ranged_Hp, &B::unitStats_Roman_Ranged_Hp_Upgrade}, {&B::unitStats_Roman_Ranged_Attack, &B::unitStats_Roman_Ranged_Attack_Upgrade}, {&B::unitStats_Roman_Ranged_RangedAttack, &B::unitStats_Roman_Ranged_RangedAttack_Upgrade}, {&B::unitStats_Roman_Ranged_Defence, &B::unitStats_Roman_Ranged_Defence_Upgrade}},
-{{&B::unitStats_Roman_Spear_Hp, &B::unitStats_Roman_Spear_Hp_Upgrade}, {&B::unitStats_Roman_Spear_Attack, &B::unitStats_Roman_Spear_Attack_Upgrade}, {&B::unitStats_Roman_Spear_RangedAttack, &B::unitStats_Roman_Spear_RangedAttack_Upgrade}, {&B::unitStats_Roman_Spear_Defence, &B::unitStats_Roman_Spear_Defence_Upgrade}},
-{{&B::unitStats_Roman_Melee_Hp, &B::unitStats_Roman_Melee_Hp_Upgrade}, {&B::unitStats_Roman_Melee_Attack, &B::unitStats_Roman_Melee_Attack_Upgrade}, {&B::unitStats_Roman_Melee_RangedAttack, &B::unitStats_Roman_Melee_RangedAttack_Upgrade}, {&B::unitStats_Roman_Melee_Defence, &B::unitStats_Roman_Melee_Defence_Upgrade}},
-{{&B::unitStats_Roman_Mounted_Hp, &B::unitStats_Roman_Mounted_Hp_Upgrade}, {&B::unitStats_Roman_Mounted_Attack, &B::unitStats_Roman_Mounted_Attack_Upgrade}, {&B::unitStats_Roman_Mounted_RangedAttack, &B::unitStats_Roman_Mounted_RangedAttack_Upgrade}, {&B::unitStats_Roman_Mounted_Defence, &B::unitStats_Roman_Mounted_Defence_Upgrade}},
-{{&B::unitStats_Roman_Siege_Hp, &B::unitStats_Roman_Siege_Hp_Upgrade}, {&B::unitStats_Roman_Siege_Attack, &B::unitStats_Roman_Siege_Attack_Upgrade}, {&B::unitStats_Roman_Siege_RangedAttack, &B::unitStats_Roman_Siege_RangedAttack_Upgrade}, {&B::unitStats_Roman_Siege_Defence, &B::unitStats_Roman_Siege_Defence_Upgrade}},
+    {{&B::unitStats_Roman_Ranged_Hp, &B::unitStats_Roman_Ranged_Hp_Upgrade},
+     {&B::unitStats_Roman_Ranged_Attack, &B::unitStats_Roman_Ranged_Attack_Upgrade},
+     {&B::unitStats_Roman_Ranged_RangedAttack, &B::unitStats_Roman_Ranged_RangedAttack_Upgrade},
+     {&B::unitStats_Roman_Ranged_Defence, &B::unitStats_Roman_Ranged_Defence_Upgrade}},
+    {{&B::unitStats_Roman_Spear_Hp, &B::unitStats_Roman_Spear_Hp_Upgrade},
+     {&B::unitStats_Roman_Spear_Attack, &B::unitStats_Roman_Spear_Attack_Upgrade},
+     {&B::unitStats_Roman_Spear_RangedAttack, &B::unitStats_Roman_Spear_RangedAttack_Upgrade},
+     {&B::unitStats_Roman_Spear_Defence, &B::unitStats_Roman_Spear_Defence_Upgrade}},
+    {{&B::unitStats_Roman_Melee_Hp, &B::unitStats_Roman_Melee_Hp_Upgrade},
+     {&B::unitStats_Roman_Melee_Attack, &B::unitStats_Roman_Melee_Attack_Upgrade},
+     {&B::unitStats_Roman_Melee_RangedAttack, &B::unitStats_Roman_Melee_RangedAttack_Upgrade},
+     {&B::unitStats_Roman_Melee_Defence, &B::unitStats_Roman_Melee_Defence_Upgrade}},
+    {{&B::unitStats_Roman_Mounted_Hp, &B::unitStats_Roman_Mounted_Hp_Upgrade},
+     {&B::unitStats_Roman_Mounted_Attack, &B::unitStats_Roman_Mounted_Attack_Upgrade},
+     {&B::unitStats_Roman_Mounted_RangedAttack, &B::unitStats_Roman_Mounted_RangedAttack_Upgrade},
+     {&B::unitStats_Roman_Mounted_Defence, &B::unitStats_Roman_Mounted_Defence_Upgrade}},
+    {{&B::unitStats_Roman_Siege_Hp, &B::unitStats_Roman_Siege_Hp_Upgrade},
+     {&B::unitStats_Roman_Siege_Attack, &B::unitStats_Roman_Siege_Attack_Upgrade},
+     {&B::unitStats_Roman_Siege_RangedAttack, &B::unitStats_Roman_Siege_RangedAttack_Upgrade},
+     {&B::unitStats_Roman_Siege_Defence, &B::unitStats_Roman_Siege_Defence_Upgrade}},
 }};
 
 float RomanStat(Stat RomanStats::*which, CohortType type, CohortSubType subType, int unitIndex, int upgradeLevel) {
@@ -92,7 +128,9 @@ float RomanStat(Stat RomanStats::*which, CohortType type, CohortSubType subType,
     return static_cast<float>(gameBalance.*stat.base + gameBalance.*stat.upgrade * level);
 }
 
-float WithTechnology(float value, float perLevel, int level) { return value + value * (perLevel * level); }
+float WithTechnology(float value, float perLevel, int level) {
+    return value + value * (perLevel * level);
+}
 
 /// Siege units have a technology of their own in place of the given one.
 float RomanDamage(float value, CohortType type, float perLevel, int level) {
@@ -108,7 +146,9 @@ float HeroDamage(float value) {
            GetTotalPotionsModifier(PotionType::DAMAGE);
 }
 
-float ColonyWorth(int cityIndex) { return static_cast<float>(SaturatingAdd(gameBalance.colony_cost[cityIndex - 1], 1)); }
+float ColonyWorth(int cityIndex) {
+    return static_cast<float>(SaturatingAdd(gameBalance.colony_cost[cityIndex - 1], 1));
+}
 
 }  // namespace
 
@@ -139,7 +179,9 @@ int GetUnitsBarbarianAmount(int waveIndex, int waveType) {
     }
 }
 
-bool MatchesPeriod(int waveIndex, int period) { return period != 0 && std::int64_t{waveIndex} % period == 0; }
+bool MatchesPeriod(int waveIndex, int period) {
+    return period != 0 && std::int64_t{waveIndex} % period == 0;
+}
 
 bool IsBossWave() {
     // PENDING(MainController): false unless MainController::worldScreen is Upgrade or Defence
@@ -150,7 +192,8 @@ bool IsBossWave() {
 
 float GetUnitsBarbarianHealth(CohortType type, CohortSubType subType, int waveIndex, int amountSoldiers) {
     if (IsElephant(type, subType)) return HealthShare(type, subType, 0, waveIndex, amountSoldiers) * kElephantHealth;
-    return HealthShare(type, subType, FactionRow(waveIndex), waveIndex, amountSoldiers) * GetBalanceMultiplier(waveIndex);
+    return HealthShare(type, subType, FactionRow(waveIndex), waveIndex, amountSoldiers) *
+           GetBalanceMultiplier(waveIndex);
 }
 
 float GetUnitsBarbarianAttack(CohortType type, CohortSubType subType, int waveIndex, int amountSoldiers) {
@@ -171,7 +214,8 @@ float GetUnitsBarbarianIncomeMoney(int waveIndex, int amountSoldiers) {
 
 float GetUnitsBarbarianIncomeExp(int waveIndex, int amountSoldiers) {
     return WaveTotal(gameBalance.waveUnitsEnemy_Exp_Base, gameBalance.waveUnitsEnemy_Exp_Increment,
-                     FactionRow(waveIndex), waveIndex) / amountSoldiers;
+                     FactionRow(waveIndex), waveIndex) /
+           amountSoldiers;
 }
 
 float GetWaveBarbarianIncomeMoney(int waveIndex, int) {
@@ -195,7 +239,8 @@ float GetUnitsScenarioBarbarianRangedAttack(CohortType type, CohortSubType subTy
 float GetUnitsRomanHealth(CohortType type, CohortSubType subType, int unitIndex, int upgradeLevel) {
     float health = RomanStat(&RomanStats::health, type, subType, unitIndex, upgradeLevel);
     if (type == CohortType::Siege) {
-        health = WithTechnology(health, gameBalance.generalArmySiegeHealthPerLevel, Progress::GeneralTechArmy_SiegeHealth);
+        health =
+            WithTechnology(health, gameBalance.generalArmySiegeHealthPerLevel, Progress::GeneralTechArmy_SiegeHealth);
     }
     return health * GetActiveBoostFactor(BoostType::HP) * GetTotalPotionsModifier(PotionType::HP);
 }
@@ -225,11 +270,13 @@ float GetUnitsRomanHeroHealth(int heroIndex, int heroLvl) {
 }
 
 float GetUnitsRomanHeroAttack(int heroIndex, int heroLvl) {
-    return HeroDamage(gameBalance.unitStats_Hero_Attack_PerLevel * heroLvl + gameBalance.unitStats_Hero_Attack[heroIndex]);
+    return HeroDamage(gameBalance.unitStats_Hero_Attack_PerLevel * heroLvl +
+                      gameBalance.unitStats_Hero_Attack[heroIndex]);
 }
 
 float GetUnitsRomanHeroRangedAttack(int heroIndex, int heroLvl) {
-    return HeroDamage(gameBalance.unitStats_Hero_RangedAttack_PerLevel * heroLvl + gameBalance.unitStats_Hero_RangedAttack[heroIndex]);
+    return HeroDamage(gameBalance.unitStats_Hero_RangedAttack_PerLevel * heroLvl +
+                      gameBalance.unitStats_Hero_RangedAttack[heroIndex]);
 }
 
 float GetUnitsRomanHeroDefence(int heroIndex, int heroLvl) {
@@ -237,12 +284,17 @@ float GetUnitsRomanHeroDefence(int heroIndex, int heroLvl) {
 }
 
 int GetHeroPrice(int heroIndex) {
-    return gameBalance.heroesPrices[Clamp(Progress::HeroeLvl[heroIndex] / kLevelsPerHeroPriceBand, 0, kLastHeroPriceBand)];
+    return gameBalance
+        .heroesPrices[Clamp(Progress::HeroeLvl[heroIndex] / kLevelsPerHeroPriceBand, 0, kLastHeroPriceBand)];
 }
 
-int GetVideosIncome(int playerWave) { return FloorToInt(gameBalance.adsVideoMoneyPerWave * GetWaveBarbarianIncomeMoney(playerWave)); }
+int GetVideosIncome(int playerWave) {
+    return FloorToInt(gameBalance.adsVideoMoneyPerWave * GetWaveBarbarianIncomeMoney(playerWave));
+}
 
-int GetRateIncome(int playerWave) { return ToInt(gameBalance.rateMoneyPerWave * GetWaveBarbarianIncomeMoney(playerWave)); }
+int GetRateIncome(int playerWave) {
+    return ToInt(gameBalance.rateMoneyPerWave * GetWaveBarbarianIncomeMoney(playerWave));
+}
 
 int GetIncomeColony(int cityIndex, int cityLevel) {
     const float fullIncome = gameBalance.colonyIncomeBase + gameBalance.colonyIncomeMultiplier * ColonyWorth(cityIndex);
@@ -252,27 +304,35 @@ int GetIncomeColony(int cityIndex, int cityLevel) {
 int GetColoniesIncome() {
     int sum = 0;
     for (int city = 1; city < kCityCount; ++city) {
-        if (Progress::CitiesConquered[city]) sum = SaturatingAdd(sum, GetIncomeColony(city, Progress::CitiesLevel[city]));
+        if (Progress::CitiesConquered[city])
+            sum = SaturatingAdd(sum, GetIncomeColony(city, Progress::CitiesLevel[city]));
     }
-    return SaturatingAdd(sum, FloorToInt(gameBalance.generalBaseIncomeColonyPerLevel * sum * Progress::GeneralTechBase_IncomeColony));
+    return SaturatingAdd(
+        sum, FloorToInt(gameBalance.generalBaseIncomeColonyPerLevel * sum * Progress::GeneralTechBase_IncomeColony));
 }
 
 int GetUpgradeCostColony(int cityIndex, int) {
     const int level = Progress::CitiesLevel[cityIndex];
-    const float fullCost = gameBalance.upgradeMultiplierCostColony[level] * ColonyWorth(cityIndex) + gameBalance.upgradeBaseCostColony[level];
+    const float fullCost = gameBalance.upgradeMultiplierCostColony[level] * ColonyWorth(cityIndex) +
+                           gameBalance.upgradeBaseCostColony[level];
     return ToInt(fullCost / kColonyLevels * (level + 2));
 }
 
-int GetUpgradeBaseCostColony(int cityFaction) { return gameBalance.upgradeBaseCostColony[cityFaction - 1]; }
+int GetUpgradeBaseCostColony(int cityFaction) {
+    return gameBalance.upgradeBaseCostColony[cityFaction - 1];
+}
 
-float GetUpgradeMultiplierCostColony(int cityFaction) { return gameBalance.upgradeMultiplierCostColony[cityFaction - 1]; }
+float GetUpgradeMultiplierCostColony(int cityFaction) {
+    return gameBalance.upgradeMultiplierCostColony[cityFaction - 1];
+}
 
 int GetUserLevelCap() {
     std::int64_t points = 0;
     for (const GeneralTechnology& technology : kGeneralTechnologies) {
         points += std::int64_t{technology.levelCap()} * technology.costPerLevel();
     }
-    return SaturatingAdd(CeilToInt(static_cast<float>(points) / std::max(gameBalance.playerExperiencePointsPerLevel, 1)), 1);
+    return SaturatingAdd(
+        CeilToInt(static_cast<float>(points) / std::max(gameBalance.playerExperiencePointsPerLevel, 1)), 1);
 }
 
 }  // namespace vallum::ConfigPrefsController

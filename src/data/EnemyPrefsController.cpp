@@ -16,7 +16,8 @@ using ConfigPrefsController::gameBalance;
 void ReportUnreadable(const char* member) {
     static std::set<std::pair<int, std::string>> reported;
     if (reported.emplace(LevelIndexSelected, member).second) {
-        Log::Error("The balance's \"{}\" has an unreadable entry for city {}; it is skipped", member, LevelIndexSelected);
+        Log::Error("The balance's \"{}\" has an unreadable entry for city {}; it is skipped", member,
+                   LevelIndexSelected);
     }
 }
 
@@ -26,7 +27,7 @@ void ReadPlacedCohorts(int row) {
     const List<std::string> sizes = Split(gameBalance.preSoldiersPerCohort[row], ',', EmptyParts::Drop);
     const List<std::string> kinds = Split(gameBalance.preSoldiersPreSpawn[row], ',', EmptyParts::Drop);
     for (int i = 0; i < kinds.Count(); ++i) {
-        const auto size = sizes.HasIndex(i) ? TryParseInt(sizes[i]) : std::nullopt;
+        const auto size = TryParseInt(sizes.HasIndex(i) ? sizes[i] : "");
         const int kind = TryParseInt(kinds[i]).value_or(-1);
         if (!size || !kEnumNames<UnitType>.HasIndex(kind)) {
             ReportUnreadable(size ? "preSoldiersPreSpawn" : "preSoldiersPerCohort");

@@ -30,7 +30,7 @@ void Read(const json& text, const std::string& place, std::string& value) {
 }
 
 template <class Number>
-    requires std::is_arithmetic_v<Number>
+requires std::is_arithmetic_v<Number>
 void Read(const json& text, const std::string& place, Number& value) {
     Expect(text.is_number(), place, "a number");
     const double number = text.get<double>();
@@ -40,7 +40,7 @@ void Read(const json& text, const std::string& place, Number& value) {
 }
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void Read(const json& text, const std::string& place, Enum& value) {
     int number = 0;
     Read(text, place, number);
@@ -50,7 +50,7 @@ void Read(const json& text, const std::string& place, Enum& value) {
 template <class T>
 void Read(const json& text, const std::string& place, List<T>& list);
 template <class Record>
-    requires std::is_aggregate_v<Record>
+requires std::is_aggregate_v<Record>
 void Read(const json& text, const std::string& place, Record& record);
 
 /// Reads the members of one JSON object into fields.
@@ -190,7 +190,7 @@ void Read(const json& text, const std::string& place, List<T>& list) {
 }
 
 template <class Record>
-    requires std::is_aggregate_v<Record>
+requires std::is_aggregate_v<Record>
 void Read(const json& text, const std::string& place, Record& record) {
     Expect(text.is_object(), place, "an object");
     ReadFields(Members(text, place + "."), record);
@@ -208,8 +208,12 @@ constexpr Completion kKept{Completion::Never};
 constexpr Completion kFilled{Completion::IfNotGiven};
 constexpr Completion kFilledIfShorter{Completion::IfShorter};
 constexpr Completion kFilledIfOtherLength{Completion::IfOtherLength};
-constexpr Completion AtLeast(float low) { return {Completion::IfNotGiven, low}; }
-constexpr Completion Between(float low, float high) { return {Completion::IfNotGiven, low, high}; }
+constexpr Completion AtLeast(float low) {
+    return {Completion::IfNotGiven, low};
+}
+constexpr Completion Between(float low, float high) {
+    return {Completion::IfNotGiven, low, high};
+}
 
 template <class T>
 void Complete(T& value, const T& fallback, Completion rule, [[maybe_unused]] bool isInText) {
@@ -270,7 +274,9 @@ GameBalance GameBalance::FromJson(std::string_view text) {
     return balance;
 }
 
-GameBalance GameBalance::Packaged() { return FromJson(Application::ReadAsset("localGameBalance.json")); }
+GameBalance GameBalance::Packaged() {
+    return FromJson(Application::ReadAsset("localGameBalance.json"));
+}
 
 void GameBalance::CompleteFrom(const GameBalance& fallback) {
     for (const Setting& setting : kSettings) {

@@ -119,7 +119,8 @@ void GameBalance::Validate() const {
     }
     for (const BoostDefinition& boost : boostDefinitions) {
         for (const std::string& type : boost.boostTypes) {
-            if (!ParseEnum<BoostType>(type)) throw Error("The balance's \"boostTypes\" name no boost with \"{}\"", type);
+            if (!ParseEnum<BoostType>(type))
+                throw Error("The balance's \"boostTypes\" name no boost with \"{}\"", type);
         }
     }
 }

@@ -50,11 +50,13 @@ void BuildExperienceTable() {
 }
 
 void BeginFirstRun() {
-    const List<int> wall = {upgradesModel.GetWallPrice(0), upgradesModel.GetWallPrice(1), upgradesModel.GetWallPrice(2)};
+    const List<int> wall = {upgradesModel.GetWallPrice(0), upgradesModel.GetWallPrice(1),
+                            upgradesModel.GetWallPrice(2)};
     playerMoney = static_cast<float>(std::int64_t{wall[0]} + wall[1] + wall[2] - kStartingGoldShortfall);
     playerWave = 1;
-    for (const char* key : {"playerRubies", "vipUser", "hasBoughtMoneyBoost", "hasBoughtXpBoost", "hasBoughtPowersBoost",
-                            "hasBoughtVipBoost", "hasBoughtBoosters", "bankTutorialDone", "gotFreeGems"}) {
+    for (const char* key :
+         {"playerRubies", "vipUser", "hasBoughtMoneyBoost", "hasBoughtXpBoost", "hasBoughtPowersBoost",
+          "hasBoughtVipBoost", "hasBoughtBoosters", "bankTutorialDone", "gotFreeGems"}) {
         Prefs::SetInt(key, 0);
     }
 }
@@ -101,24 +103,33 @@ std::span<int> UnitsTech(UnitType type) {
     }
 }
 
-bool isFastForward() { return Prefs::GetInt("isSpeedFast", defaultFastFoward) == 1; }
+bool isFastForward() {
+    return Prefs::GetInt("isSpeedFast", defaultFastFoward) == 1;
+}
 
-void SetIsFastForward(bool fast) { Prefs::SetBool("isSpeedFast", fast); }
+void SetIsFastForward(bool fast) {
+    Prefs::SetBool("isSpeedFast", fast);
+}
 
 bool HasAnyHero() {
     return std::any_of(HeroeLvl.begin(), HeroeLvl.end(), [](int level) { return level > 0; });
 }
 
-bool CheckBankTutorial() { return !bankTutorialDone() && bankUnlocked && BankLvl() <= 0; }
+bool CheckBankTutorial() {
+    return !bankTutorialDone() && bankUnlocked && BankLvl() <= 0;
+}
 
-bool IsVipUser() { return vipUser(); }
+bool IsVipUser() {
+    return vipUser();
+}
 
 void LoadFieldsOnce() {
     if (!fieldsLoaded) LoadFields();
 }
 
 void LoadInitial(bool shouldReset) {
-    // PENDING(QuarnEngineFirebase): if (auto analytics = Inject<QuarnEngineFirebase>()) analytics->SetExperimentID(gameBalance.experimentId);
+    // PENDING(QuarnEngineFirebase): if (auto analytics = Inject<QuarnEngineFirebase>())
+    // analytics->SetExperimentID(gameBalance.experimentId);
     if (shouldReset) ResetStats();
     if (playerExpLevels.empty()) {
         upgradesModel.CalculateUpgrades();
@@ -141,7 +152,8 @@ void ResetStats() {
 
     HeroeLvl.fill(0);
     HeroeSelected.fill(HeroeType::None);
-    for (const char* key : {"heroSelected_0", "heroSelected_1", "mainTutorialCurrentIndex", "mapTutorialCurrentIndex"}) {
+    for (const char* key :
+         {"heroSelected_0", "heroSelected_1", "mainTutorialCurrentIndex", "mapTutorialCurrentIndex"}) {
         Prefs::SetInt(key, 0);
     }
 }
@@ -156,7 +168,9 @@ void CheckpointSave() {
     lastCheckpointPlayTime = playTime;
 }
 
-void NukeData() { Prefs::DeleteAll(); }
+void NukeData() {
+    Prefs::DeleteAll();
+}
 
 void LoadMapCameraPosition(Object& camera) {
     camera.SetLocalPosition({Prefs::GetFloat("cameraX"), Prefs::GetFloat("cameraY"), kMapCameraDepth});
@@ -176,7 +190,9 @@ void GivePlayerTutorialCompletedMoney() {
     playerMoney = std::max<float>(playerMoney(), gameBalance.give_money_user_after_tutorial);
 }
 
-List<std::string> GetSplitedVersion() { return Split(Application::Version(), '.', EmptyParts::Drop); }
+List<std::string> GetSplitedVersion() {
+    return Split(Application::Version(), '.', EmptyParts::Drop);
+}
 
 std::string GetCurrentVersion() {
     List<std::string> parts = GetSplitedVersion();
@@ -192,27 +208,39 @@ void SaveDefenceStats() {
     SaveGroup(Field::Heroes);
 }
 
-void SaveGeneralBonus() { SaveGroup(Field::General); }
+void SaveGeneralBonus() {
+    SaveGroup(Field::General);
+}
 
-void SaveUnitsTech() { SaveGroup(Field::Units); }
+void SaveUnitsTech() {
+    SaveGroup(Field::Units);
+}
 
-void SaveMap() { SaveGroup(Field::Map); }
+void SaveMap() {
+    SaveGroup(Field::Map);
+}
 
 void SaveCharacters() {
     SaveGroup(Field::Mercenaries);
     SaveGroup(Field::Heroes);
 }
 
-void SaveTutorial() { SaveGroup(Field::Tutorial); }
+void SaveTutorial() {
+    SaveGroup(Field::Tutorial);
+}
 
 void SaveStarterPack() {
     SaveGroup(Field::StarterPack);
     storedStarterPackDate = starterPackDate;
 }
 
-void SaveOffers() { SaveGroup(Field::Offers); }
+void SaveOffers() {
+    SaveGroup(Field::Offers);
+}
 
-void SaveJustMoneyLocal(float money) { playerMoney = money; }
+void SaveJustMoneyLocal(float money) {
+    playerMoney = money;
+}
 
 void SaveAttackFormation(std::span<const ArmyType> unitTypeSelected, std::span<const int> unitIndexSelected) {
     if (unitIndexSelected.size() < unitTypeSelected.size()) throw Error("An army slot has a kind but no card");
@@ -227,7 +255,9 @@ void SavePlayerStats() {
     SaveWithCheckpoint(Field::Level);
 }
 
-void SaveFinishedWave() { SavePlayerStats(); }
+void SaveFinishedWave() {
+    SavePlayerStats();
+}
 
 void SaveBoughtBuilding() {
     SaveDefenceStats();
@@ -255,18 +285,26 @@ void SaveStartInvasion(std::span<const ArmyType> unitTypeSelected, std::span<con
     SaveAttackFormation(unitTypeSelected, unitIndexSelected);
 }
 
-void SaveSoundPrefs() { SaveWithCheckpoint(Field::Sound); }
+void SaveSoundPrefs() {
+    SaveWithCheckpoint(Field::Sound);
+}
 
-void SaveBankUnlocked() { SaveWithCheckpoint(Field::Bank); }
+void SaveBankUnlocked() {
+    SaveWithCheckpoint(Field::Bank);
+}
 
-void SaveSorcererTowerUnlocked() { SaveWithCheckpoint(Field::SorcererTower); }
+void SaveSorcererTowerUnlocked() {
+    SaveWithCheckpoint(Field::SorcererTower);
+}
 
 void SaveJustMoney(float money) {
     playerMoney = money;
     CheckpointSave();
 }
 
-void AddAndSaveMoney(int deltaMoney) { SaveJustMoney(playerMoney() + deltaMoney); }
+void AddAndSaveMoney(int deltaMoney) {
+    SaveJustMoney(playerMoney() + deltaMoney);
+}
 
 void AddAndSaveXP(int deltaXP) {
     playerExpPoints += deltaXP;

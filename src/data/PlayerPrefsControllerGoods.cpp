@@ -20,30 +20,46 @@ void SetSubscriptionTimeLapses(std::span<const TimeLapseModel> timeLapseModels) 
     Prefs::Flush();
 }
 
-void SetSubscriptionTimeLapse(const TimeLapseModel& timeLapseModel) { SetSubscriptionTimeLapses({&timeLapseModel, 1}); }
+void SetSubscriptionTimeLapse(const TimeLapseModel& timeLapseModel) {
+    SetSubscriptionTimeLapses({&timeLapseModel, 1});
+}
 
 void DeleteSubscriptionTimeLapses(std::span<const TimeLapseModel> timeLapseModels) {
     for (const TimeLapseModel& track : timeLapseModels) DeleteGiftTrack(track.id());
     Prefs::Flush();
 }
 
-DateTime GetSubscriptionRewardClaimNextDate(const std::string& key) { return Stored<DateTime>((key + "NextDate").c_str())(); }
+DateTime GetSubscriptionRewardClaimNextDate(const std::string& key) {
+    return Stored<DateTime>((key + "NextDate").c_str())();
+}
 
-int GetSubscriptionRewardClaims(const std::string& key) { return Prefs::GetInt(key + "Claims"); }
+int GetSubscriptionRewardClaims(const std::string& key) {
+    return Prefs::GetInt(key + "Claims");
+}
 
-int GetSubscriptionRewardClaimed(const std::string& key) { return Prefs::GetInt(key + "Claimed"); }
+int GetSubscriptionRewardClaimed(const std::string& key) {
+    return Prefs::GetInt(key + "Claimed");
+}
 
-float GetBuff(BuffType buffId) { return Prefs::GetFloat(BuffKey(buffId)); }
+float GetBuff(BuffType buffId) {
+    return Prefs::GetFloat(BuffKey(buffId));
+}
 
 void ClearBuff() {
     for (const BuffType type : AllValues<BuffType>()) Prefs::DeleteKey(BuffKey(type));
 }
 
-int GetBoostValue(BoostType boostType) { return Prefs::GetInt(StringConstants::GetKeyBoostSave(boostType)); }
+int GetBoostValue(BoostType boostType) {
+    return Prefs::GetInt(StringConstants::GetKeyBoostSave(boostType));
+}
 
-int GetBoostValue(std::string_view boostName) { return Prefs::GetInt(StringConstants::GetKeyBoostSave(boostName)); }
+int GetBoostValue(std::string_view boostName) {
+    return Prefs::GetInt(StringConstants::GetKeyBoostSave(boostName));
+}
 
-void SetBoostValue(std::string_view boostName, int value) { Prefs::SetInt(StringConstants::GetKeyBoostSave(boostName), value); }
+void SetBoostValue(std::string_view boostName, int value) {
+    Prefs::SetInt(StringConstants::GetKeyBoostSave(boostName), value);
+}
 
 bool HasAnyBoost() {
     constexpr auto kTypes = AllValues<BoostType>();
@@ -59,17 +75,25 @@ bool GetBoostStatus(BoostType boostType) {
     }
 }
 
-int GetGraftPotionId() { return sorcererPotionId(); }
+int GetGraftPotionId() {
+    return sorcererPotionId();
+}
 
-void ClearCraftPotion() { sorcererPotionId = -1; }
+void ClearCraftPotion() {
+    sorcererPotionId = -1;
+}
 
-std::string GetCraftPotionTimeStamp() { return sorcererTimeStamp(); }
+std::string GetCraftPotionTimeStamp() {
+    return sorcererTimeStamp();
+}
 
 void AddPotion(std::string_view potionName, int amount) {
     Prefs::SetInt(PotionKey(potionName), SaturatingAdd(GetPotionAmount(potionName), amount));
 }
 
-int GetPotionAmount(std::string_view potionName) { return Prefs::GetInt(PotionKey(potionName)); }
+int GetPotionAmount(std::string_view potionName) {
+    return Prefs::GetInt(PotionKey(potionName));
+}
 
 void RegisterPurchase(std::string_view iapName, double price, std::string_view symbol) {
     constexpr Stored<int> counter{StringConstants::PURCHASE_COUNTER};
@@ -82,7 +106,9 @@ void RegisterPurchase(std::string_view iapName, double price, std::string_view s
     Log::Info(record);
 }
 
-int promoAdClickCount() { return Prefs::GetInt("adClickCount"); }
+int promoAdClickCount() {
+    return Prefs::GetInt("adClickCount");
+}
 
 void SetPromoAdClickCount(int value) {
     using namespace AnaliticConstants;

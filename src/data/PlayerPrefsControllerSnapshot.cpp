@@ -93,7 +93,9 @@ Change Assign(T& field, T value) {
 }
 
 /// Other devices write a decimal comma.
-std::string WithDecimalPoint(std::string_view text) { return Replace(text, ",", "."); }
+std::string WithDecimalPoint(std::string_view text) {
+    return Replace(text, ",", ".");
+}
 
 std::string WholePart(const std::string& text) {
     if (text.find_first_of("eE") != text.npos) {
@@ -102,7 +104,9 @@ std::string WholePart(const std::string& text) {
     return text.substr(0, text.find('.') != text.npos ? text.find('.') : text.find(','));
 }
 
-bool ParseFlag(std::string_view text) { return !text.empty() && ParseInt(text) != 0; }
+bool ParseFlag(std::string_view text) {
+    return !text.empty() && ParseInt(text) != 0;
+}
 
 bool ParseWord(std::string_view text) {
     if (EqualsIgnoreCase(Trim(text), "true")) return true;
@@ -115,8 +119,8 @@ Change ReadField(const std::string& name, const std::string& indexText, const st
     if (name.empty() || first == Fields().end()) return {};
 
     const int index = first->index < 0 ? -1 : ParseInt(indexText);
-    const auto field =
-        std::find_if(first, Fields().end(), [&](const Field& each) { return each.member == name && each.index == index; });
+    const auto field = std::find_if(first, Fields().end(),
+                                    [&](const Field& each) { return each.member == name && each.index == index; });
     if (field == Fields().end()) {
         if (first->group == Field::General) return {};
         throw Error("its index is out of range");
@@ -167,7 +171,9 @@ List<Change> ReadChanges(std::string_view snapshot) {
     List<Change> changes;
     for (const auto& [name, value] : object.items()) {
         try {
-            Change change = ReadMember(name, value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : value.type_name());
+            Change change = ReadMember(name, value.is_string()   ? value.get<std::string>()
+                                             : value.is_number() ? value.dump()
+                                                                 : value.type_name());
             if (change) changes.push_back(std::move(change));
         } catch (const Error& error) {
             throw Error("The cloud snapshot's \"{}\" cannot be read: {}", name, error.what());

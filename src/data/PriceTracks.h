@@ -6,7 +6,20 @@ namespace vallum {
 
 /// One price curve of `UpgradeDefinition`: its two lists, and their names in the balance text.
 struct PriceTrack {
-    enum Id { Wall, Archers, Towers, Catapults, TowerAmmoBig, TowerAmmoSmall, CatapultAmmoBig, CatapultAmmoSmall, Soldier, HeroeGladiator, HeroeDarkKing, HeroeGolden };
+    enum Id {
+        Wall,
+        Archers,
+        Towers,
+        Catapults,
+        TowerAmmoBig,
+        TowerAmmoSmall,
+        CatapultAmmoBig,
+        CatapultAmmoSmall,
+        Soldier,
+        HeroeGladiator,
+        HeroeDarkKing,
+        HeroeGolden
+    };
 
     const char* levelsName;
     UpgradeDefinition::Levels UpgradeDefinition::*levels;
@@ -20,14 +33,21 @@ inline constexpr Array<PriceTrack, 12> kPriceTracks{{
     {"archersUpgrades", &UpgradeDefinition::archersUpgrades, "archersWeight", &UpgradeDefinition::archersWeight},
     {"towersUpgrades", &UpgradeDefinition::towersUpgrades, "towerWeight", &UpgradeDefinition::towerWeight},
     {"catapultsUpgrades", &UpgradeDefinition::catapultsUpgrades, "catapultWeight", &UpgradeDefinition::catapultWeight},
-    {"towerAmmoBigUpgrades", &UpgradeDefinition::towerAmmoBigUpgrades, "towerAmmoBigWeight", &UpgradeDefinition::towerAmmoBigWeight},
-    {"towerAmmoSmallUpgrades", &UpgradeDefinition::towerAmmoSmallUpgrades, "towerAmmoSmallWeight", &UpgradeDefinition::towerAmmoSmallWeight},
-    {"catapultAmmoBigUpgrades", &UpgradeDefinition::catapultAmmoBigUpgrades, "catapultAmmoBigWeight", &UpgradeDefinition::catapultAmmoBigWeight},
-    {"catapultAmmoSmallUpgrades", &UpgradeDefinition::catapultAmmoSmallUpgrades, "catapultAmmoSmallWeight", &UpgradeDefinition::catapultAmmoSmallWeight},
+    {"towerAmmoBigUpgrades", &UpgradeDefinition::towerAmmoBigUpgrades, "towerAmmoBigWeight",
+     &UpgradeDefinition::towerAmmoBigWeight},
+    {"towerAmmoSmallUpgrades", &UpgradeDefinition::towerAmmoSmallUpgrades, "towerAmmoSmallWeight",
+     &UpgradeDefinition::towerAmmoSmallWeight},
+    {"catapultAmmoBigUpgrades", &UpgradeDefinition::catapultAmmoBigUpgrades, "catapultAmmoBigWeight",
+     &UpgradeDefinition::catapultAmmoBigWeight},
+    {"catapultAmmoSmallUpgrades", &UpgradeDefinition::catapultAmmoSmallUpgrades, "catapultAmmoSmallWeight",
+     &UpgradeDefinition::catapultAmmoSmallWeight},
     {"soldierUpgrades", &UpgradeDefinition::soldierUpgrades, "soldierWeight", &UpgradeDefinition::soldierWeight},
-    {"heroeGladiatorUpgrades", &UpgradeDefinition::heroeGladiatorUpgrades, "heroeGladiatorWeight", &UpgradeDefinition::heroeGladiatorWeight},
-    {"heroeDarkKingUpgrades", &UpgradeDefinition::heroeDarkKingUpgrades, "heroeDarkKingWeight", &UpgradeDefinition::heroeDarkKingWeight},
-    {"heroeGoldenUpgrades", &UpgradeDefinition::heroeGoldenUpgrades, "heroeGoldenWeight", &UpgradeDefinition::heroeGoldenWeight},
+    {"heroeGladiatorUpgrades", &UpgradeDefinition::heroeGladiatorUpgrades, "heroeGladiatorWeight",
+     &UpgradeDefinition::heroeGladiatorWeight},
+    {"heroeDarkKingUpgrades", &UpgradeDefinition::heroeDarkKingUpgrades, "heroeDarkKingWeight",
+     &UpgradeDefinition::heroeDarkKingWeight},
+    {"heroeGoldenUpgrades", &UpgradeDefinition::heroeGoldenUpgrades, "heroeGoldenWeight",
+     &UpgradeDefinition::heroeGoldenWeight},
 }};
 
 }  // namespace vallum

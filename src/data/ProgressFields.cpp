@@ -88,18 +88,28 @@ void SaveGroup(Field::Group group) {
     }
 }
 
-std::string BuffKey(BuffType type) { return ToLowerInvariant(NameOf(type)); }
+std::string BuffKey(BuffType type) {
+    return ToLowerInvariant(NameOf(type));
+}
 
-std::string PotionKey(std::string_view potionName) { return "potion" + ToLowerInvariant(potionName); }
+std::string PotionKey(std::string_view potionName) {
+    return "potion" + ToLowerInvariant(potionName);
+}
 
-std::string FormationTypeKey(int slot) { return fmt::format("attackFormation_Type_{}", slot); }
+std::string FormationTypeKey(int slot) {
+    return fmt::format("attackFormation_Type_{}", slot);
+}
 
-std::string FormationIndexKey(int slot) { return fmt::format("attackFormation_Index_{}", slot); }
+std::string FormationIndexKey(int slot) {
+    return fmt::format("attackFormation_Index_{}", slot);
+}
 
 void DeleteGiftTrack(const std::string& id) {
     for (const char* part : {"NextDate", "Claims", "Claimed"}) Prefs::DeleteKey(id + part);
 }
 
-std::string FloatText(float value) { return fmt::format("{:.7G}", value); }
+std::string FloatText(float value) {
+    return fmt::format("{:.7G}", value);
+}
 
 }  // namespace vallum::PlayerPrefsController

@@ -25,7 +25,9 @@ const std::string& GetKeyBoostSave(BoostType boostType) {
     return key;
 }
 
-const std::string& GetKeyBoostSave(std::string_view boostName) { return GetKeyBoostSave(BoostNamed(boostName)); }
+const std::string& GetKeyBoostSave(std::string_view boostName) {
+    return GetKeyBoostSave(BoostNamed(boostName));
+}
 
 const std::string& GetKeyBoughtBoostSave(std::string_view boostName) {
     std::string& key = boostBoughtSaveKeys[static_cast<int>(BoostNamed(boostName))];
@@ -35,7 +37,9 @@ const std::string& GetKeyBoughtBoostSave(std::string_view boostName) {
     return key;
 }
 
-std::string GetBoostLocKey(std::string_view boostName) { return FormatText(LOC_KEY_BOOST, ToLowerInvariant(boostName)); }
+std::string GetBoostLocKey(std::string_view boostName) {
+    return FormatText(LOC_KEY_BOOST, ToLowerInvariant(boostName));
+}
 
 std::string GetBoostDescriptionLocKey(std::string_view boostName) {
     return FormatText(LOC_KEY_BOOST_DESCRIPTION, ToLowerInvariant(boostName));

@@ -58,33 +58,57 @@ void UpgradesModel::MatchUnitTypeWithUnitPrice(const List<int>& prices) {
     }
 }
 
-const List<int>& UpgradesModel::WallPrices() const { return prices_[PriceTrack::Wall]; }
+const List<int>& UpgradesModel::WallPrices() const {
+    return prices_[PriceTrack::Wall];
+}
 
-const List<int>& UpgradesModel::ArcherPrices() const { return prices_[PriceTrack::Archers]; }
+const List<int>& UpgradesModel::ArcherPrices() const {
+    return prices_[PriceTrack::Archers];
+}
 
-const List<int>& UpgradesModel::TowerPrices() const { return prices_[PriceTrack::Towers]; }
+const List<int>& UpgradesModel::TowerPrices() const {
+    return prices_[PriceTrack::Towers];
+}
 
-const List<int>& UpgradesModel::CatapultPrices() const { return prices_[PriceTrack::Catapults]; }
+const List<int>& UpgradesModel::CatapultPrices() const {
+    return prices_[PriceTrack::Catapults];
+}
 
 int UpgradesModel::PriceOrLast(int track, int index) const {
     return prices_[track][std::min(index, prices_[track].Count() - 1)];
 }
 
-int UpgradesModel::GetWallPrice(int level) const { return PriceOrLast(PriceTrack::Wall, level); }
+int UpgradesModel::GetWallPrice(int level) const {
+    return PriceOrLast(PriceTrack::Wall, level);
+}
 
-int UpgradesModel::GetArcherPrice(int level) const { return PriceOrLast(PriceTrack::Archers, level); }
+int UpgradesModel::GetArcherPrice(int level) const {
+    return PriceOrLast(PriceTrack::Archers, level);
+}
 
-int UpgradesModel::GetTowerPrice(int level) const { return PriceOrLast(PriceTrack::Towers, level); }
+int UpgradesModel::GetTowerPrice(int level) const {
+    return PriceOrLast(PriceTrack::Towers, level);
+}
 
-int UpgradesModel::GetCatapultPrice(int level) const { return PriceOrLast(PriceTrack::Catapults, level); }
+int UpgradesModel::GetCatapultPrice(int level) const {
+    return PriceOrLast(PriceTrack::Catapults, level);
+}
 
-int UpgradesModel::GetTowerAmmoBigPrice(int level) const { return PriceOrLast(PriceTrack::TowerAmmoBig, level - 1); }
+int UpgradesModel::GetTowerAmmoBigPrice(int level) const {
+    return PriceOrLast(PriceTrack::TowerAmmoBig, level - 1);
+}
 
-int UpgradesModel::GetTowerAmmoSmallPrice(int level) const { return PriceOrLast(PriceTrack::TowerAmmoSmall, level - 1); }
+int UpgradesModel::GetTowerAmmoSmallPrice(int level) const {
+    return PriceOrLast(PriceTrack::TowerAmmoSmall, level - 1);
+}
 
-int UpgradesModel::GetCatapultAmmoBigPrice(int level) const { return PriceOrLast(PriceTrack::CatapultAmmoBig, level - 1); }
+int UpgradesModel::GetCatapultAmmoBigPrice(int level) const {
+    return PriceOrLast(PriceTrack::CatapultAmmoBig, level - 1);
+}
 
-int UpgradesModel::GetCatapultAmmoSmallPrice(int level) const { return PriceOrLast(PriceTrack::CatapultAmmoSmall, level - 1); }
+int UpgradesModel::GetCatapultAmmoSmallPrice(int level) const {
+    return PriceOrLast(PriceTrack::CatapultAmmoSmall, level - 1);
+}
 
 int UpgradesModel::GetUpgradeUnitPrice(CohortType type, CohortSubType subType, int unitIndex) const {
     constexpr int kUnaffordable = std::numeric_limits<int>::max();

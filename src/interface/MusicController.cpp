@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/AudioPrefsController.h"
+#include "data/PlayerPrefsController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -12,22 +14,11 @@ namespace vallum {
 namespace {
 
 // PENDING(MainController): include the real classes in place of these.
-enum class WorldScreen { Upgrade, Defence, Attack, AttackStarted };
 struct MainController {
     static constexpr WorldScreen worldScreen = WorldScreen::Upgrade;
 };
-struct PlayerPrefsController {
-    static constexpr bool isMusic = true;
-};
-struct AudioPrefsController {
-    static constexpr float volumeMaster = 0.9f, volumeMusic = 1, volumeMusicUpgrade = 0.7f,
-                           volumeMusicDefence[] = {0.9f, 0.7f}, volumeMusicMap = 1, volumeMusicAttack = 0.55f,
-                           volumeMusicAttackStarted = 0.25f, volumeMusicFadeOffBattleSpeed = 0.2f,
-                           volumeMusicFadeOffScreenSpeed = 0.35f, volumeMusicFadeOnSpeed = 0.1f,
-                           volumeMusicFadeOnMapSpeed = 0.3f;
-};
 
-using Volumes = AudioPrefsController;
+namespace Volumes = AudioPrefsController;
 
 struct Fade {
     float speed;

@@ -1,19 +1,13 @@
 #include "interface/SfxUIController.h"
 
+#include "data/AudioPrefsController.h"
+#include "data/PlayerPrefsController.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/QuarnInjector.h"
 #include "interface/ScenariosSfx.h"
 
 namespace vallum {
 namespace {
-
-// PENDING(PlayerPrefsController): include the real classes in place of these.
-struct PlayerPrefsController {
-    static constexpr bool isSfx = true;
-};
-struct AudioPrefsController {
-    static constexpr float volumeMaster = 0.9f, volumeUI = 0.9f;
-};
 
 struct InterfaceSound {
     SfxUI index;
