@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "content/figures/Look.h"
+#include "engine/Loop.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Error.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace vallum {
 namespace {
@@ -31,6 +35,37 @@ TEST(Figures, APlantedFootStaysWhereItIsOnTheGround) {
         };
         for (const float progress : {0.08f, 0.16f, 0.24f}) EXPECT_NEAR(onGround(progress), onGround(0), 0.02f) << id;
     }
+}
+
+/// Where the middle of all that is not background lies, from the centre of the screen, y up.
+Vec2 DrawnMiddle() {
+    const Picture picture = Renderer::Capture();
+    Vec3 sum{0};
+    for (int i = 0; i < picture.width * picture.height; ++i) {
+        if (picture.bytes[i * 4] > 0) sum += Vec3(i % picture.width, i / picture.width, 1);
+    }
+    return {sum.x / sum.z - picture.width / 2, picture.height / 2 - sum.y / sum.z};
+}
+
+TEST(Figures, FaceAsTheirParentDoesAndPoseAsTheirAnimatorSays) {
+    Object& camera = Object::Create("camera");
+    camera.SetPosition({0, 0, -4});
+    camera.Add<Camera>();
+    Object& soldier = Object::Create("soldier");
+    Object& look = soldier.AddChild("look");
+    Animator& animator = look.Add<Animator>(AnimationGraph{{{"Idle", 1, true}, {"Die"}}});
+    AddFigure(look, "horse/white");
+    const Vec2 standing = DrawnMiddle();
+    ASSERT_GT(standing.x, 2) << "its head makes it heavier in front";
+
+    look.SetLocalRotation(Euler(0, 200, 0));
+    EXPECT_EQ(DrawnMiddle(), standing);
+    soldier.SetRotation(Euler(0, 180, 0));
+    EXPECT_NEAR(DrawnMiddle().x, -standing.x, 2);
+
+    animator.SetTrigger("Die");
+    Loop::RunFor(2);
+    EXPECT_LT(DrawnMiddle().y, standing.y * 0.75f);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ std::vector<FigureClipInfo> FigureClips(std::string_view id);
 float FigureRunSpeed(std::string_view id);
 bool FigureShootsArrows(std::string_view id);
 
-/// Where an archer's feet go in an elephant's howdah: this high, and within half a unit of the middle.
-constexpr float kHowdahFloor = 2.3f;
+/// Where an archer's feet go in an elephant's howdah: this high, and within a third of a unit of the middle.
+constexpr float kHowdahFloor = 2.7f;
 
 /// Head and shoulders, square, on a clear ground.
 Sprite FigurePortrait(std::string_view id);
