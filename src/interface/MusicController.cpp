@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/MainController.h"
 #include "data/AudioPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/audio/AudioSource.h"
@@ -12,11 +13,6 @@
 
 namespace vallum {
 namespace {
-
-// PENDING(MainController): include the real classes in place of these.
-struct MainController {
-    static constexpr WorldScreen worldScreen = WorldScreen::Upgrade;
-};
 
 namespace Volumes = AudioPrefsController;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <span>
 
 #include "engine/Loop.h"
@@ -152,6 +153,23 @@ TEST(Audio, WithoutADeviceAClipPlaysForItsLengthOfUnscaledTime) {
     EXPECT_TRUE(source.IsPlaying());
     Loop::RunFor(0.2f);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(Audio, EverySoundThatTheCodeNamesIsBuilt) {
+    const std::pair<std::string, std::string> calls[] = {{"Sound(\"", ""}, {"Sound::Variants(\"", "1"}};
+    for (const auto& file : fs::recursive_directory_iterator(Application::AssetFolder() / "../src")) {
+        if (file.path().extension() != ".cpp") continue;
+        std::ifstream source(file.path());
+        for (std::string line; std::getline(source, line);) {
+            for (const auto& [call, firstTake] : calls) {
+                for (auto at = line.find(call); at != line.npos; at = line.find(call, at)) {
+                    at += call.size();
+                    const std::string name = line.substr(at, line.find('"', at) - at) + firstTake;
+                    EXPECT_GT(Sound(name).Length(), 0) << name << " in " << file.path();
+                }
+            }
+        }
+    }
 }
 
 TEST(Audio, AMissingSoundIsReportedOnceAndIsSilent) {
