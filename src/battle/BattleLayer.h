@@ -4,8 +4,9 @@ namespace vallum::BattleLayer {
 
 /// The physics layers of the battlefield. The soldiers' own are split by side, so that friends cost no contacts.
 enum : int {
-    /// The ground, tagged "Floor".
+    /// The ground, tagged "Floor". It stops missiles, and is what the player aims at.
     kFloor = 1,
+    kWarfare = kFloor,
     /// Solid to soldiers: the wall on both sides of the gate, and the field's edges. Tagged "WallBoundarie".
     kBarrier,
     /// The gate's trigger.

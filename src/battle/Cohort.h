@@ -2,6 +2,7 @@
 
 #include "data/Enums.h"
 #include "engine/audio/Sound.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Object.h"
 
 namespace vallum {
@@ -61,6 +62,8 @@ public:
     bool IsAnySoldierAlive() const;
     /// Whether it fights for the player on the present screen.
     bool IsPlayerSide() const;
+    /// Of its health bars: green for the player's side, red for the other.
+    Color BarColor() const { return Color::Hex(IsPlayerSide() ? 0x74d63e : 0xec4430); }
     /// Whether it follows that hero, and is not the hero himself.
     bool Escorts(HeroeType hero) const { return perk == hero && !isHeroe; }
 

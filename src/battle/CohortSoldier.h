@@ -97,7 +97,6 @@ public:
 
 private:
     bool IsAttacker() const;
-    void Decide();
     void DecideAgainstTarget();
     void DecideAlone();
     void Face(bool towardsHigherX);

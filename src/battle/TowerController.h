@@ -31,6 +31,7 @@ public:
     void AimTarget();
     void ShootVolt();
 
+    void OnCreate() override;
     void OnFrame() override;
 
 private:

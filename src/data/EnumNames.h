@@ -24,6 +24,8 @@ template <> inline constexpr auto kEnumNames<WorldScreen> = NameList("Upgrade", 
 template <> inline constexpr auto kEnumNames<Faction> = NameList("Humans", "Goblins", "Skeletons", "Wolves", "Orcs");
 template <> inline constexpr auto kEnumNames<CityTerrain> = NameList("Goblins", "Skeletons", "Wolves", "Orcs");
 template <> inline constexpr auto kEnumNames<UnitType> = NameList("Archer", "Spear", "Sword", "Mounted", "Siege");
+template <> inline constexpr auto kEnumNames<CohortType> = NameList("Ranged", "Mixed", "Siege");
+template <> inline constexpr auto kEnumNames<CohortSubType> = NameList("None", "Spear", "Mounted", "Javaline", "Null");
 template <> inline constexpr auto kEnumNames<HeroeType> =
     NameList("None", "RomanCommander", "Gladiator", "Arcani", "BarbarianCommander");
 template <> inline constexpr auto kEnumNames<CastleUpgradeType> = NameList("Wall", "Archer", "Tower", "Catapult");

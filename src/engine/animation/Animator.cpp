@@ -100,6 +100,7 @@ void Animator::Advance(float seconds) {
         const unsigned entry = entries_;
         for (const AnimationEvent& event : state.events) {
             if (event.at <= from || event.at > to) continue;
+            if (posesUndrawn) Pose(event.at);
             Fire(event.name);
             if (entries_ != entry) return;
         }
@@ -114,6 +115,10 @@ void Animator::Advance(float seconds) {
             return;
         }
     }
+}
+
+void Animator::Pose(float progress) const {
+    if (State().pose) Guarded([&] { State().pose(Owner(), progress); });
 }
 
 void Animator::Fire(const std::string& event) {
@@ -131,13 +136,13 @@ void Animator::AdvanceAll() {
         Animator* animator = animators[i];
         if (!animator || !animator->Running()) continue;
         Guarded([&] { animator->Advance((animator->unscaled ? unscaled : scaled) * animator->speed); });
+        if (animator->posesUndrawn) animator->Pose(animator->Progress());
     }
 }
 
 void Animator::PoseAll() {
     for (const Animator* animator : animators) {
-        if (!animator || !animator->Running() || !animator->State().pose) continue;
-        Guarded([&] { animator->State().pose(animator->Owner(), animator->Progress()); });
+        if (animator && animator->Running()) animator->Pose(animator->Progress());
     }
 }
 

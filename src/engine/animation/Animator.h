@@ -22,6 +22,8 @@ public:
     float speed = 1;
     /// Runs on while the game clock is stopped.
     bool unscaled = false;
+    /// Runs its pose functions in every frame, drawn or not: for parts whose place the rules read.
+    bool posesUndrawn = false;
 
     const std::shared_ptr<const AnimationGraph>& Graph() const { return graph_; }
     void SetGraph(std::shared_ptr<const AnimationGraph> graph);
@@ -64,6 +66,7 @@ private:
     void Enter(int state);
     void TakeTrigger();
     void Advance(float seconds);
+    void Pose(float progress) const;
     void Fire(const std::string& event);
 
     std::shared_ptr<const AnimationGraph> graph_;
