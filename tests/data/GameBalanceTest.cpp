@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "data/EnemyPrefsController.h"
+#include "data/EnumNames.h"
+#include "data/UnitKinds.h"
+#include "engine/core/Error.h"
+#include "support/LogCapture.h"
+#include "support/PackagedBalance.h"
+
+namespace vallum {
+namespace {
+
+using namespace ConfigPrefsController;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+GameBalance Completed(const char* text) {
+    GameBalance remote = GameBalance::FromJson(text);
+    remote.CompleteFrom(GameBalance::Packaged());
+    return remote;
+}
+
+TEST(GameBalance, MissingMembersKeepTheValuesOfANewRecord) {
+    const auto balance = GameBalance::FromJson(R"({"unknown": 1, "lootGems": 7, "wallLvl": null,
+        "starterPack": {"price": 5, "items": [{"item": "GeMs"}]}, "upgradeDefinition": {"budgets": [9]}})");
+    EXPECT_EQ(balance.lootGems, 7);
+    EXPECT_EQ(balance.lootWaves, 10);
+    EXPECT_EQ(balance.upgradeWallMax, -1);
+    EXPECT_EQ(balance.heroesPrices, (List<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(balance.starterPack.items[0].itemType(), ItemType::GEMS);
+    EXPECT_EQ(balance.starterPack.items[0].amount, 1);
+    EXPECT_EQ(balance.upgradeDefinition.soldierWeight[3], 0.35f);
+}
+
+TEST(GameBalance, AnUnreadableTextIsRefusedWithThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "cannot be parsed"},
+        {"[]", "not a JSON object"},
+        {R"({"speedFast": "2"})", "speedFast"},
+        {R"({"generalBaseWallHpLevelCap": 40000})", "generalBaseWallHpLevelCap"},
+        {R"({"gemsPacks": [{}, {"items": 3}]})", "gemsPacks[1].items"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { GameBalance::FromJson(test.first); }, ThrowsMessage<Error>(HasSubstr(test.second)));
+    }
+}
+
+TEST(GameBalance, CompletionFillsWhatIsNotGivenAndBoundsIt) {
+    const GameBalance packaged = GameBalance::Packaged();
+    const GameBalance remote = Completed(R"({"speedFast": 5, "upgradeTowerMax": 0, "give_money_user_after_tutorial": -1,
+        "wallLvl": [1, 2], "fineTunings": [], "bankPrice": [1, 2], "bankMultiplier": [1], "roulettePrices": [{}]})");
+    EXPECT_EQ(remote.speedFast, 3);
+    EXPECT_EQ(remote.upgradeTowerMax, 1);
+    EXPECT_EQ(remote.upgradeWallMax, packaged.upgradeWallMax);
+    EXPECT_EQ(remote.give_money_user_after_tutorial, packaged.give_money_user_after_tutorial);
+    EXPECT_EQ(remote.wallLvl, packaged.wallLvl);
+    EXPECT_EQ(remote.bankPrice, packaged.bankPrice);
+    EXPECT_EQ(remote.roulettePrices.size(), packaged.roulettePrices.size());
+    EXPECT_TRUE(remote.fineTunings.empty());
+    EXPECT_EQ(remote.colonyIncomeBase, 0);
+    EXPECT_NO_THROW(remote.Validate());
+}
+
+TEST(GameBalance, ListsTooShortForTheirReadersAreRefused) {
+    for (const char* text : {R"({"colony_cost": [1]})", R"({"waveUnitsEnemy_Gold_Base": [3]})", R"({"gemsPacks": []})",
+                             R"({"upgradeDefinition": {}})", R"({"upgradeHeroMax": 999})", R"({"heroUnlockId": 4})",
+                             R"({"heroesPacks": [{"items": [{"item": "hero", "itemId": "9"}]}]})"}) {
+        EXPECT_THROW(Completed(text).Validate(), Error) << text;
+    }
+}
+
+TEST(GameBalance, DiscountsHoldBetweenTheirEndsAndUnreadableOnesAreSkipped) {
+    LogCapture log;
+    const StorePackDefinition pack = GameBalance::FromJson(R"({"specialOffer": {"price": 100, "moneyType": 1,
+        "items": [{"item": "rubbish"}], "discounts": [
+        {"discountStart": "soon", "discountEnd": "2030/1/01 00:00:00", "price": 1},
+        {"discountStart": "2024/1/05 00:00:00", "discountEnd": "2024/1/05 23:59:59", "price": 80},
+        {"discountStart": "2024/1/04 00:00:00", "discountEnd": "2024/1/05 23:59:59", "price": 90}]}})")
+                                         .specialOffer;
+    EXPECT_EQ(pack.GetPrice({2024, 1, 4}), 90);
+    EXPECT_EQ(pack.GetPrice({2024, 1, 5, 23, 59, 59}), 80);
+    EXPECT_EQ(pack.GetPrice({2024, 1, 6}), 100);
+    EXPECT_EQ(pack.items[0].itemType(), ItemType::NONE);
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(GameBalance, AnUnreadablePlacedCohortIsSkippedAndReportedOnce) {
+    GameBalance& balance = LoadPackagedBalance();
+    balance.preSoldiersPerCohort[41] = "12, x, 8, 3";
+    balance.preSoldiersPreSpawn[41] = "1,0,2,7";
+    LogCapture log;
+    for (int pick = 0; pick < 2; ++pick) EnemyPrefsController::SetLevel(42, Faction::Skeletons, 0, {}, 0, {});
+    EXPECT_EQ(EnemyPrefsController::WallLvl, balance.wallLvl[41]);
+    EXPECT_EQ(EnemyPrefsController::PreSoldiersPerCohort, (List<int>{12, 8}));
+    EXPECT_EQ(EnemyPrefsController::PreSoldiersPreSpawn, (List<UnitType>{UnitType::Spear, UnitType::Sword}));
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(PackagedBalance, HasAllThatItsReadersNeed) {
+    LogCapture log;
+    const GameBalance& balance = LoadPackagedBalance();
+    EXPECT_NO_THROW(balance.Validate());
+    EXPECT_EQ(balance.colony_cost.Count(), kCityCount);
+    EXPECT_GE(upgradesModel.WallPrices().Count(), std::max(balance.upgradeWallMax, 170));
+    for (int city = 1; city < kCityCount; ++city) EnemyPrefsController::SetLevel(city, Faction::Goblins, 0, {}, 0, {});
+    for (const BoostType type : AllValues<BoostType>()) {
+        EXPECT_EQ(ParseEnum<BoostType>(GetBoostDefinition(type)->name), type);
+    }
+    for (const auto& prize : balance.roulettePrices) EXPECT_NE(prize.type, PrizeType::RESPIN);
+    for (const auto& id : {balance.emperorGiftsWeeklyId, balance.emperorGiftsMonthlyId}) {
+        EXPECT_EQ(GetSubscriptionDefinition(id)->items.Count(), 3);
+    }
+    EXPECT_EQ(balance.heroesPacks[0].price, 0);
+    EXPECT_EQ(balance.heroesPacks[0].items[0].itemId, std::to_string(balance.heroUnlockId));
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+
+    // The tutorials count on these.
+    EXPECT_GE(GetWaveBarbarianIncomeMoney(1), 30);
+    EXPECT_GE(PlayerPrefsController::playerExp, 0);
+    EXPECT_LE(balance.generalPowerCostUpgrade_WarCry, balance.playerExperiencePointsPerLevel);
+}
+
+TEST(PackagedBalance, PricesRiseAndAreNeverZero) {
+    const GameBalance& balance = LoadPackagedBalance();
+    const auto expectRising = [](int first, int end, auto price) {
+        for (int level = first, last = 0; level < end; last = price(level++)) ASSERT_GT(price(level), last) << level;
+    };
+    using Model = UpgradesModel;
+    const std::tuple<int (Model::*)(int) const, int, int> tracks[] = {
+        {&Model::GetWallPrice, 0, balance.upgradeWallMax},
+        {&Model::GetArcherPrice, 0, balance.upgradeArchersMax},
+        {&Model::GetTowerPrice, 0, balance.upgradeTowerMax},
+        {&Model::GetCatapultPrice, 0, balance.upgradeCatapultMax},
+        {&Model::GetTowerAmmoBigPrice, 1, balance.upgradeTowerAmmoBigMax},
+        {&Model::GetTowerAmmoSmallPrice, 1, balance.upgradeTowerAmmoSmallMax},
+        {&Model::GetCatapultAmmoBigPrice, 1, balance.upgradeCatapultAmmoBigMax},
+        {&Model::GetCatapultAmmoSmallPrice, 1, balance.upgradeCatapultAmmoSmallMax},
+    };
+    for (const auto& [price, first, end] : tracks) expectRising(first, end, std::bind_front(price, &upgradesModel));
+    for (int hero = 2; hero <= kHeroCount; ++hero) {
+        expectRising(0, balance.upgradeHeroMax - 1, std::bind_front(&Model::GetHeroePrice, &upgradesModel, hero));
+    }
+    for (const UnitType unit : AllValues<UnitType>()) {
+        const std::span<int> levels = PlayerPrefsController::UnitsTech(unit);
+        expectRising(0, static_cast<int>(levels.size()) * kLevelsPerUnit, [&](int step) {
+            levels[step / kLevelsPerUnit] = step % kLevelsPerUnit;
+            return GetUpgradeUnitPrice(CohortKindOf(unit).type, CohortKindOf(unit).subType, step / kLevelsPerUnit);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace vallum
