@@ -53,7 +53,7 @@ void PrivacyUI::ShowPrivacy() {
 
 void PrivacyUI::OnPointerClick(const PointerEvent& event) {
     if (windowInfo && windowInfo->ActiveSelf()) return;
-    if (PrivacyPolicyBody && PrivacyPolicyBody->LinkAt(event.pressPosition) == "0") ShowPrivacy();
+    if (PrivacyPolicyBody && PrivacyPolicyBody->LinkAt(event.pressPosition) == 0) ShowPrivacy();
 }
 
 void PrivacyUI::OnAfterFrame() {

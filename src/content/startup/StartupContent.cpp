@@ -1,7 +1,45 @@
+#include "content/startup/StartupContent.h"
+
 #include "content/Content.h"
+#include "content/kit/Kit.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "services/QuarnEngineConfiguration.h"
 
 namespace vallum {
+namespace {
 
-void RegisterStartupContent() {}
+void BuildSplashScene() {
+    QuarnEngineConfiguration& configuration = AddQuarnEngine();
+
+    Object& screen = Kit::ScreenCanvas("Splash", Kit::Order::kDisplay);
+    Kit::Picture(screen, "title", "scenes/title", Place::Fill(), Image::Fit::Cover);
+    Kit::PopIn(Kit::Picture(screen, "logo", "scenes/logo", Place::At(Anchor::kTop, {0, -30}, {720, 240})));
+
+    const Place foot = Place::At(Anchor::kBottom, {0, 44}, {620, 42});
+    const Kit::BarParts bar = Kit::Bar(screen, "imageLoadingSplashScreen", Kit::Hue::Gold, foot);
+    bar.fill.fillAmount = 0;
+    bar.root.SetActive(false);
+    configuration.objectLoadingBar = bar.root;
+    configuration.imageLoadingSplashScreen = bar.fill;
+    configuration.textLoadingSplashScreen = bar.label;
+
+    Object& signingIn = Kit::Panel(screen, "objectCloudLoad", Kit::Surface::Dark, Place::At(Anchor::kBottom, {0, 100}, {380, 76})).Owner();
+    Kit::Pulse(Kit::Picture(signingIn, "cloud", "icons/cloud_load", Place::At(Anchor::kLeft, {22, 0}, {56, 56})));
+    Kit::Caption(signingIn, "STARTUP/signing_in", Kit::kLight, Place::Fill(86, 8, 20, 8));
+    signingIn.SetActive(false);
+    configuration.objectCloudLoad = signingIn;
+
+    AddRecoveryNotice();
+}
+
+}  // namespace
+
+void RegisterStartupContent() {
+    Scenes::Register("SplashScene", BuildSplashScene);
+    Template::Register("Examples/CanvasExample", BuildDemoPanel);
+    RegisterStartupWindows();
+    RegisterServiceScreens();
+}
 
 }  // namespace vallum

@@ -11,6 +11,7 @@ namespace {
 int exceptionCount = 0;
 int nextListener = 0;
 bool notifying = false;
+Listener crashReporter;
 
 std::map<int, Listener>& Listeners() {
     static std::map<int, Listener> listeners;
@@ -39,6 +40,7 @@ void Emit(LogType type, const std::string& message, const std::string& trace) {
     if (notifying) return;
     notifying = true;
     for (const auto& [id, listener] : std::map(Listeners())) Guarded([&] { listener(message, trace, type); });
+    if (type == LogType::Exception && crashReporter) Guarded([&] { crashReporter(message, trace, type); });
     notifying = false;
 }
 
@@ -60,6 +62,10 @@ int AddListener(Listener listener) {
 
 void RemoveListener(int id) {
     Listeners().erase(id);
+}
+
+void SetCrashReporter(Listener reporter) {
+    crashReporter = std::move(reporter);
 }
 
 int ExceptionCount() {

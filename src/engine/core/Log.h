@@ -23,6 +23,8 @@ void Exception(const std::exception& exception);
 /// Returns the number by which the listener is removed again.
 int AddListener(Listener listener);
 void RemoveListener(int id);
+/// A listener for exception lines alone.
+void SetCrashReporter(Listener reporter);
 
 /// How many exception lines this process has logged.
 int ExceptionCount();

@@ -14,6 +14,7 @@ float scale = 1, delta = 0, unscaledDelta = 0;
 double now = 0, unscaledNow = 0, inBackground = 0;
 std::int64_t frameCount = 0;
 bool inPhysicsStep = false;
+int holds = 0;
 std::optional<double> virtualStart;
 
 }  // namespace
@@ -50,6 +51,14 @@ void SetScale(float newScale) {
     scale = newScale > 0 ? std::min(newScale, 100.0f) : 0;
 }
 
+void Hold() {
+    ++holds;
+}
+
+void Release() {
+    --holds;
+}
+
 double DeviceUnixSeconds() {
     if (virtualStart) return *virtualStart + SinceStartup();
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -66,7 +75,7 @@ bool IsVirtual() {
 void BeginFrame(float unscaledSeconds) {
     ++frameCount;
     unscaledDelta = unscaledSeconds;
-    delta = std::min(unscaledSeconds, kLongestFrame) * scale;
+    delta = holds > 0 ? 0 : std::min(unscaledSeconds, kLongestFrame) * scale;
     unscaledNow += unscaledDelta;
     now += delta;
 }

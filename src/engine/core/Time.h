@@ -22,6 +22,9 @@ std::int64_t FrameCount();
 
 float Scale();
 void SetScale(float scale);
+/// Stops the game clock without touching the scale, while something from outside covers the game. Holds add up.
+void Hold();
+void Release();
 
 /// The device's clock as Unix seconds: the system's, unless a virtual one was started.
 double DeviceUnixSeconds();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace vallum::Input {
 namespace {
 
@@ -14,6 +16,7 @@ struct Keyboard {
 Keyboard fed, current;
 List<Touch> fedTouches, touches;
 Vec2 pointer{0};
+List<Callback<>> backKeyCaptors;
 
 /// Returns false when the event has to wait for a later frame, because its finger began or ended in this one.
 bool Apply(const Touch& event) {
@@ -44,6 +47,10 @@ const List<Touch>& Touches() {
 
 bool Pressed(Key key) {
     return current.keys.Contains(key);
+}
+
+void CaptureBackKey(Callback<> handler) {
+    backKeyCaptors.push_back(std::move(handler));
 }
 
 float Wheel() {
@@ -89,6 +96,8 @@ void CancelTouches() {
 
 void BeginFrame() {
     current = std::exchange(fed, {});
+    std::erase_if(backKeyCaptors, [](const Callback<>& captor) { return !captor; });
+    if (!backKeyCaptors.empty() && std::erase(current.keys, Key::Back) > 0) Guarded(Callback(backKeyCaptors.back()));
 
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : touches) {

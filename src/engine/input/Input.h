@@ -5,6 +5,7 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Callback.h"
 
 namespace vallum {
 
@@ -32,6 +33,8 @@ bool Pressed(Key key);
 inline bool BackPressed() {
     return Pressed(Key::Back);
 }
+/// While its owner lives, the latest such handler gets the back key and the game does not see it.
+void CaptureBackKey(Callback<> handler);
 /// Notches of the wheel, positive away from the player.
 float Wheel();
 /// Where the mouse or the first finger was last seen.
