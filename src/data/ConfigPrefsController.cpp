@@ -5,6 +5,8 @@
 #include "data/StringConstants.h"
 #include "engine/core/Log.h"
 #include "engine/text/Translation.h"
+#include "framework/QuarnInjector.h"
+#include "services/QuarnEngine.h"
 
 namespace vallum::ConfigPrefsController {
 namespace {
@@ -116,7 +118,7 @@ float GetTotalPotionsModifier(std::string_view potionName) {
 }
 
 DateTime ServerTime() {
-    // PENDING(QuarnEngine): if (auto engine = Inject<QuarnEngine>()) return engine->GetServerTime();
+    if (auto engine = Inject<QuarnEngine>()) return engine->GetServerTime();
     return DateTime::UtcNow();
 }
 

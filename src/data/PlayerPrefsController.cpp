@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
+#include "framework/QuarnInjector.h"
+#include "services/QuarnEngine.h"
+#include "services/QuarnEngineFirebase.h"
 
 namespace vallum::PlayerPrefsController {
 namespace {
@@ -128,8 +131,7 @@ void LoadFieldsOnce() {
 }
 
 void LoadInitial(bool shouldReset) {
-    // PENDING(QuarnEngineFirebase): if (auto analytics = Inject<QuarnEngineFirebase>())
-    // analytics->SetExperimentID(gameBalance.experimentId);
+    if (auto analytics = Inject<QuarnEngineFirebase>()) analytics->SetExperimentID(gameBalance.experimentId);
     if (shouldReset) ResetStats();
     if (playerExpLevels.empty()) {
         upgradesModel.CalculateUpgrades();
@@ -164,7 +166,7 @@ void CheckpointSave() {
     playTime = std::floor(playTime);
     storedPlayTime = playTime;
     Prefs::Flush();
-    // PENDING(QuarnEngine): if (QuarnEngine::enableDebug) Log::Info("Checkpoint! {}\n{}", playTime, StackTrace());
+    if (QuarnEngine::enableDebug) Log::Info("Checkpoint! {}\n{}", playTime, StackTrace());
     lastCheckpointPlayTime = playTime;
 }
 

@@ -8,6 +8,8 @@
 #include "data/StringConstants.h"
 #include "economy/TimeLapseModel.h"
 #include "engine/core/Log.h"
+#include "framework/QuarnInjector.h"
+#include "services/QuarnEngine.h"
 
 namespace vallum::PlayerPrefsController {
 
@@ -118,9 +120,9 @@ void SetPromoAdClickCount(int value) {
     Prefs::SetInt("adClickCount", value);
 }
 
-void TrySendPromoClick(int value, int adClickValue, [[maybe_unused]] const std::string& analiticName) {
+void TrySendPromoClick(int value, int adClickValue, const std::string& analiticName) {
     if (value != adClickValue) return;
-    // PENDING(QuarnEngine): if (auto engine = Inject<QuarnEngine>()) engine->SendAnalyticCustom(analiticName);
+    if (auto engine = Inject<QuarnEngine>()) engine->SendAnalyticCustom(analiticName);
 }
 
 }  // namespace vallum::PlayerPrefsController

@@ -4,7 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
 #include "framework/QuarnInjector.h"
-// PENDING(QuarnEngineTimeRetriever): #include "services/QuarnEngineTimeRetriever.h"
+#include "services/QuarnEngineTimeRetriever.h"
 
 namespace vallum {
 namespace {
@@ -31,14 +31,11 @@ std::string QuarnTimeUtils::GetFormattedTimespanCustom(TimeSpan timespan, std::s
     return FormatText(customFormat, FloorToInt(timespan.TotalHours()), timespan.Minutes(), timespan.Seconds());
 }
 
-int QuarnTimeUtils::GetTimestampDiferenceSeconds([[maybe_unused]] std::string_view savedTimeStampKey) {
-    // PENDING(QuarnEngineTimeRetriever): const auto clock = Inject<QuarnEngineTimeRetriever>();
-    // PENDING(QuarnEngineTimeRetriever): if (!clock || clock->status() != INITIALIZED) return 0;
-    // PENDING(QuarnEngineTimeRetriever): const DateTime saved =
-    // clock->UnixTimeStampToDateTime(ParseDouble(Prefs::GetString(savedTimeStampKey)));
-    // PENDING(QuarnEngineTimeRetriever): return CeilToInt((clock->UnixTimeStampToDateTime(clock->lastTimeStamp) -
-    // saved).TotalSeconds());
-    return 0;
+int QuarnTimeUtils::GetTimestampDiferenceSeconds(std::string_view savedTimeStampKey) {
+    const auto clock = Inject<QuarnEngineTimeRetriever>();
+    if (!clock || clock->status() != ComponentStatus::INITIALIZED) return 0;
+    const DateTime saved = clock->UnixTimeStampToDateTime(ParseDouble(Prefs::GetString(savedTimeStampKey)));
+    return CeilToInt((clock->UnixTimeStampToDateTime(clock->lastTimeStamp()) - saved).TotalSeconds());
 }
 
 }  // namespace vallum

@@ -1,6 +1,7 @@
 #include "framework/Utilities.h"
 
 #include "engine/text/Strings.h"
+#include "host/Device.h"
 
 namespace vallum {
 
@@ -8,8 +9,8 @@ std::string MD5Utils::GetMD5StringHash(std::string_view input) {
     return Md5Hex(input);
 }
 
-bool AndroidUtils::CheckPackageAppIsPresent([[maybe_unused]] const std::string& package) {
-    return false;  // PENDING(Device): whether the device's installed packages contain it
+bool AndroidUtils::CheckPackageAppIsPresent(const std::string& package) {
+    return Device::Get().InstalledPackages().Contains(package);
 }
 
 }  // namespace vallum

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Service.h"
+#include "engine/core/List.h"
 
 namespace vallum {
 
@@ -16,6 +17,7 @@ public:
     virtual RuntimePlatform Platform() const = 0;
     virtual int SdkLevel() const = 0;
     virtual std::string UniqueIdentifier() = 0;
+    virtual List<std::string> InstalledPackages() const = 0;
     virtual bool HasPlayServices() const = 0;
     virtual bool IsInternetReachable() const = 0;
 

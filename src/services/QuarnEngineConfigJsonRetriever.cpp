@@ -82,7 +82,7 @@ void QuarnEngineConfigJsonRetriever::EndRequest(const WebResponse& response, con
         const auto configuration = nlohmann::json::parse(response.text);
         const auto version = configuration.value("json_version", nlohmann::json(0));
         const std::string versionText = version.is_string() ? version.get<std::string>() : version.dump();
-        if (ParseInt(versionText) < ConfigPrefsController::gameBalance->jsonVersion) return;
+        if (ParseInt(versionText) < ConfigPrefsController::gameBalance.jsonVersion) return;
         SetData(configuration);
         SaveJson(configuration);
         SetStatus(ComponentStatus::INITIALIZED);

@@ -41,7 +41,7 @@ void QuarnEngineGPG::Initialize(QuarnEngine* engine, QuarnEngineGPGConfiguration
     if (PlayerPrefsController::firstTimeGPG()) {
         Log::Info("GPG initialize 5 first");
         AuthenticateUserFirstTime();
-        PlayerPrefsController::SetFirstTimeGPG(false);
+        PlayerPrefsController::firstTimeGPG = false;
     } else {
         Log::Info("GPG initialize 5");
         AuthenticateUser(configuration->googlePlayGamesSilentLogIn);

@@ -3,7 +3,6 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
 #include "services/QuarnEngine.h"
 #include "services/QuarnEngineGPG.h"
@@ -80,7 +79,7 @@ void QuarnEngineGPG::CommitSavedGame(Status status, const SavedGameMetadata& met
         statusCloud = CloudStatus::ERROR;
         return;
     }
-    const std::string snapshot = PlayerPrefsController::CloudSaveWrite(quarnEngine);
+    const std::string snapshot = PlayerPrefsController::CloudSaveWrite();
     Commit(metadata, playTime, snapshot, &QuarnEngineGPG::SavedGameWritten);
     Log::Info("CLOUD SAVE: Save commited{}", snapshot);
 }
@@ -121,7 +120,7 @@ void QuarnEngineGPG::LoadSavedGameData(Status status, const std::string& data) {
                   TrueOrFalse(shouldLoad), std::floor(lastLoadTotalTimePlayed), localTime);
         if (shouldLoad) {
             PlayerPrefsController::playTime = static_cast<float>(lastLoadTotalTimePlayed);
-            PlayerPrefsController::CloudSaveRead(data, quarnEngine);
+            PlayerPrefsController::CloudSaveRead(data);
         }
     } catch (const std::exception& error) {
         Log::Error("CLOUD LOAD: The snapshot was rejected: {}", error.what());
@@ -134,9 +133,7 @@ void QuarnEngineGPG::LoadSavedGameData(Status status, const std::string& data) {
 bool QuarnEngineGPG::IsSnapshotAhead() const {
     const double cloudTime = lastLoadTotalTimePlayed, localTime = PlayerPrefsController::playTime;
     if (cloudTime != 0 && localTime != 0) return (cloudLegacyTry ? cloudTime : std::floor(cloudTime)) > localTime;
-    // At start-up the progress is still only in the store.
-    const int localWave = std::max(PlayerPrefsController::playerWave, Prefs::GetInt("playerWave"));
-    return WaveOf(loadedGameCloudString, cloudLegacyTry) > localWave;
+    return WaveOf(loadedGameCloudString, cloudLegacyTry) > PlayerPrefsController::playerWave();
 }
 
 void QuarnEngineGPG::LoadEndOrTryLegacy() {

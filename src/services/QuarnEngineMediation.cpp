@@ -12,7 +12,6 @@ namespace vallum {
 void QuarnEngine::InitializeMediator(bool fromRemote) {
     if (!fromRemote) return Log::Info("Local Game Balance Fetched... Waiting for Remote Game Balance...");
     Log::Info("Remote Game Balance Fetched... Initializing Mediators...");
-    if (!ConfigPrefsController::gameBalance) return Log::Info("Game Balance is NULL. Skipping Mediator Initialize");
 
     ChooseMediator();
     if (GetStatusAnalytics() == ComponentStatus::INITIALIZED) {
@@ -39,7 +38,7 @@ void QuarnEngine::UpdateMediator() {
 }
 
 void QuarnEngine::ChooseMediator() {
-    const bool x3mEnabled = ConfigPrefsController::gameBalance->x3m_enabled;
+    const bool x3mEnabled = ConfigPrefsController::gameBalance.x3m_enabled;
     Log::Info("X3M Enabled: {}", TrueOrFalse(x3mEnabled));
     userMediator_ = x3mEnabled ? Mediator::X3M : Mediator::ADMOB;
 }

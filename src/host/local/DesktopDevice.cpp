@@ -19,6 +19,7 @@ public:
     std::string UniqueIdentifier() override {
         return fmt::format("{:016x}", std::hash<std::string>()(Application::DataFolder().string()));
     }
+    List<std::string> InstalledPackages() const override { return {Application::Identifier()}; }
     bool HasPlayServices() const override { return StandIn::Fault("playServices").empty(); }
     bool IsInternetReachable() const override { return !StandIn::IsOffline(); }
 
