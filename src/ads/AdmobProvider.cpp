@@ -24,8 +24,9 @@ void AdmobProvider::StartService() {
     const auto afterForm = [](const std::string& error) {
         if (!error.empty()) return Log::Error("XXXXXXXXXX {}", error);
         if (!ConsentService::Get().CanRequestAds()) return;
-        AdNetworks::Get().Initialize(AdNetwork::GoogleMobileAds, {},
-                                     [](const List<AdAdapterStatus>&) { Log::Info("XXXXXXXXXX Created AdmobProvider"); });
+        AdNetworks::Get().Initialize(AdNetwork::GoogleMobileAds, {}, [](const List<AdAdapterStatus>&) {
+            Log::Info("XXXXXXXXXX Created AdmobProvider");
+        });
     };
     ConsentService::Get().UpdateConsentInformation(false, [afterForm](const std::string& error) {
         error.empty() ? ConsentService::Get().LoadAndShowFormIfRequired(afterForm) : afterForm(error);

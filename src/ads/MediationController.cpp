@@ -9,9 +9,14 @@ namespace {
 
 /// Each adapter with the switch through which it takes the player's acceptance.
 constexpr std::pair<const char*, const char*> kAdapterConsents[] = {
-    {"Chartboost", "gdprBehavioral"}, {"Chartboost", "ccpaOptInSale"}, {"OtherNetwork", "gdpr.consent"},
-    {"OtherNetwork", "privacy.consent"}, {"Pangle", "gdpr"}, {"Pangle", "ccpa"},
-    {"AppLovin", "hasUserConsent"}, {"ironSource", "consent"},
+    {"Chartboost", "gdprBehavioral"},
+    {"Chartboost", "ccpaOptInSale"},
+    {"OtherNetwork", "gdpr.consent"},
+    {"OtherNetwork", "privacy.consent"},
+    {"Pangle", "gdpr"},
+    {"Pangle", "ccpa"},
+    {"AppLovin", "hasUserConsent"},
+    {"ironSource", "consent"},
 };
 
 }  // namespace
@@ -39,13 +44,16 @@ void MediationController::InitializeAds(bool acceptance) {
     interstitial.emplace(mediationConfiguration->interstitialId);
     banner.emplace(mediationConfiguration->bannerId);
     Log::Info("[MediationController] Initializing...");
-    const auto finish = [this, acceptance](const List<AdAdapterStatus>& adapters) { FinishInitializing(adapters, acceptance); };
+    const auto finish = [this, acceptance](const List<AdAdapterStatus>& adapters) {
+        FinishInitializing(adapters, acceptance);
+    };
     AdNetworks::Get().Initialize(AdNetwork::GoogleMobileAds, {}, {this, finish});
 }
 
 void MediationController::FinishInitializing(const List<AdAdapterStatus>& adapters, bool acceptance) {
     for (const AdAdapterStatus& adapter : adapters) {
-        Log::Info("[MediationController] Adapter: {} {}.", adapter.name, adapter.ready ? "is initialized" : "not ready");
+        Log::Info("[MediationController] Adapter: {} {}.", adapter.name,
+                  adapter.ready ? "is initialized" : "not ready");
     }
     for (const auto& [adapter, choice] : kAdapterConsents) AdNetworks::Get().SetConsent(adapter, choice, acceptance);
 

@@ -4,7 +4,8 @@
 
 namespace vallum {
 
-MediationVideoReward::MediationVideoReward(std::string adUnitId) : rewardedAd(AdFormat::Rewarded, Log::Info, Log::Error) {
+MediationVideoReward::MediationVideoReward(std::string adUnitId)
+    : rewardedAd(AdFormat::Rewarded, Log::Info, Log::Error) {
     rewardedAd.adUnitId = std::move(adUnitId);
     rewardedAd.onOpened = {this, [this] { state = States::PLAYING; }};
     rewardedAd.onEarnedReward = {this, [this] { videoSeen = true; }};
@@ -42,7 +43,8 @@ bool MediationVideoReward::IsLoaded() {
     return false;
 }
 
-MediationInterstitial::MediationInterstitial(std::string adUnitId) : interstitial(AdFormat::Interstitial, Log::Info, Log::Error) {
+MediationInterstitial::MediationInterstitial(std::string adUnitId)
+    : interstitial(AdFormat::Interstitial, Log::Info, Log::Error) {
     interstitial.adUnitId = std::move(adUnitId);
 }
 

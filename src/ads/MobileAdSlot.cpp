@@ -23,11 +23,12 @@ void MobileAdSlot::Request() {
     if (loading_) return;
     loading_ = AdNetworks::Get().CreateAd(AdNetwork::GoogleMobileAds, format_, adUnitId);
     loading_->on.loaded = {this, &MobileAdSlot::OnAdLoad};
-    loading_->on.failedToLoad = {this, [this](const std::string& error) {
-        loading_.reset();
-        const char* subject = format_ == AdFormat::Rewarded ? "Rewarded" : "interstitial";
-        writeError_(fmt::format("{} ad failed to load an ad with error : {}", subject, error));
-    }};
+    loading_->on.failedToLoad = {
+        this, [this](const std::string& error) {
+            loading_.reset();
+            const char* subject = format_ == AdFormat::Rewarded ? "Rewarded" : "interstitial";
+            writeError_(fmt::format("{} ad failed to load an ad with error : {}", subject, error));
+        }};
     loading_->Load();
 }
 
@@ -46,15 +47,17 @@ void MobileAdSlot::OnAdLoad() {
     on.clicked = report("was clicked.");
     on.opened = report("full screen content opened.", onOpened);
     on.closed = report("full screen content closed.", onClosed);
-    on.paid = {this, [this](double value, const std::string& currency) { Tell(fmt::format("paid {} {}.", value, currency)); }};
+    on.paid = {
+        this, [this](double value, const std::string& currency) { Tell(fmt::format("paid {} {}.", value, currency)); }};
     on.earnedReward = {this, [this](const std::string& type, double amount) {
-        Tell(fmt::format("rewarded the user. Type: {}, amount: {}.", type, amount));
-        onEarnedReward();
-    }};
-    on.failedToShow = {this, [this](const std::string& error) {
-        writeError_(fmt::format("{} failed to open full screen content with error : {}", Subject(format_), error));
-        onFailedToShow();
-    }};
+                           Tell(fmt::format("rewarded the user. Type: {}, amount: {}.", type, amount));
+                           onEarnedReward();
+                       }};
+    on.failedToShow = {
+        this, [this](const std::string& error) {
+            writeError_(fmt::format("{} failed to open full screen content with error : {}", Subject(format_), error));
+            onFailedToShow();
+        }};
 }
 
 }  // namespace vallum

@@ -1,5 +1,7 @@
 #include "ads/QuarnEngineAds.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/AdmobProvider.h"
@@ -53,8 +55,12 @@ void QuarnEngineAds::InitializeProviders() {
     using enum AdsProvider;
     const QuarnEngineAdsConfiguration& ids = *quarnEngineConfigurationAds;
     const auto banners = [&](Provider provider) { return IsEnableBanners() && adsListBanner.Contains(provider); };
-    const auto interstitials = [&](Provider provider) { return IsEnableInterstitials() && adsListInterstitial.Contains(provider); };
-    const auto videos = [&](Provider provider) { return IsEnableVideoRewards() && adsListVideoReward.Contains(provider); };
+    const auto interstitials = [&](Provider provider) {
+        return IsEnableInterstitials() && adsListInterstitial.Contains(provider);
+    };
+    const auto videos = [&](Provider provider) {
+        return IsEnableVideoRewards() && adsListVideoReward.Contains(provider);
+    };
 
     if (banners(ADMOB) || interstitials(ADMOB) || videos(ADMOB)) {
         auto& admob = Create<AdmobProvider>(ADMOB);
@@ -62,7 +68,8 @@ void QuarnEngineAds::InitializeProviders() {
         if (interstitials(ADMOB)) admob.InitializeInterstitial(ids.interstitialAdmobID);
         if (videos(ADMOB)) admob.InitializeRewardedVideo(ids.videoAdmobID);
     }
-    PostProgress(fmt::format("AUDIENCE NETWORK - Initializing Banners & Interstitials ({})", TrueOrFalse(interstitials(FACEBOOK))));
+    PostProgress(fmt::format("AUDIENCE NETWORK - Initializing Banners & Interstitials ({})",
+                             TrueOrFalse(interstitials(FACEBOOK))));
     if (banners(FACEBOOK) || interstitials(FACEBOOK)) {
         auto& facebook = Create<FacebookProvider>(FACEBOOK);
         if (banners(FACEBOOK)) facebook.InitializeBanner(ids.bannerFacebookID);
@@ -70,7 +77,8 @@ void QuarnEngineAds::InitializeProviders() {
     }
     if (interstitials(VUNGLE) || videos(VUNGLE)) {
         Create<VungleProvider>(VUNGLE).InitializeVungle(interstitials(VUNGLE) ? ids.interstitialVunglePlacementID : "",
-                                                        ids.vungleAppID, videos(VUNGLE) ? ids.videoVunglePlacementID : "");
+                                                        ids.vungleAppID,
+                                                        videos(VUNGLE) ? ids.videoVunglePlacementID : "");
     }
     onAdClick.AddCallback(&QuarnEngineAds::OnAdClick);
     SetStatus(ComponentStatus::INITIALIZED);

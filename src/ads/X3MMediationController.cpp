@@ -39,8 +39,10 @@ Format* BestPaying(std::deque<Format>& formats) {
 }  // namespace
 
 X3MMediationController::X3MMediationController() {
-    for (const int number : {kRewarded, kRewarded, kRewardedBackup}) rewardedAds_.emplace_back(*this, PlacementId(number));
-    for (const int number : {kInterstitial, kInterstitialBackup}) interstitialAds_.emplace_back(*this, PlacementId(number));
+    for (const int number : {kRewarded, kRewarded, kRewardedBackup})
+        rewardedAds_.emplace_back(*this, PlacementId(number));
+    for (const int number : {kInterstitial, kInterstitialBackup})
+        interstitialAds_.emplace_back(*this, PlacementId(number));
 }
 
 void X3MMediationController::Initialize(bool acceptance) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/Service.h"
 #include "engine/core/List.h"
+#include "host/Service.h"
 
 namespace vallum {
 

@@ -25,7 +25,8 @@ void DataService::OnStart() {
 }
 
 void DataService::CheckServer() {
-    WebClient::Get().Request(WebAddress("https", "web.dataServiceHost", "/data/DataRetrieve/first"), {this, ReadFirstRecord});
+    WebClient::Get().Request(WebAddress("https", "web.dataServiceHost", "/data/DataRetrieve/first"),
+                             {this, ReadFirstRecord});
 }
 
 }  // namespace vallum

@@ -25,7 +25,8 @@ void ExampleScript::SetStatus() {
     ShowStatus(*dataTextGeoLocation, engine.GetStatusGeoLocation(), engine.GetCountryCode());
     ShowStatus(*dataTextRateServer, engine.GetStatusRateServer());
     ShowStatus(*dataTextNotifications, engine.GetStatusLocalNotifications());
-    ShowStatus(*dataTextTimeRetriever, engine.GetStatusTimeRetriever(), engine.ParseTimeStamp(engine.GetTimeStamp()).ToString());
+    ShowStatus(*dataTextTimeRetriever, engine.GetStatusTimeRetriever(),
+               engine.ParseTimeStamp(engine.GetTimeStamp()).ToString());
     ShowStatus(*dataTextFirebaseAnalytics, engine.GetStatusAnalytics());
 }
 

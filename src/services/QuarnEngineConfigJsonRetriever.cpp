@@ -36,7 +36,8 @@ void QuarnEngineConfigJsonRetriever::Initialize(QuarnEngine* engine) {
 
 void QuarnEngineConfigJsonRetriever::RequestJson() {
     const std::string address = Address();
-    WebClient::Get().Request(address, {this, [this, address](const WebResponse& response) { EndRequest(response, address); }});
+    WebClient::Get().Request(address,
+                             {this, [this, address](const WebResponse& response) { EndRequest(response, address); }});
 }
 
 std::string QuarnEngineConfigJsonRetriever::Address() const {

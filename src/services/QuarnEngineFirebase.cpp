@@ -56,7 +56,8 @@ bool QuarnEngineFirebase::CanSendToFirebase() const {
 void QuarnEngineFirebase::Send(const std::string& name, const Analytics::Parameters& parameters) {
     if (CanSendToFirebase()) Analytics::Get().LogEvent(AnalyticsService::Firebase, name, parameters);
     if (flurryStatus == ComponentStatus::OFF) flurryQueuedAnalitics.push_back(name);
-    if (flurryStatus == ComponentStatus::INITIALIZED) Analytics::Get().LogEvent(AnalyticsService::Flurry, name, parameters);
+    if (flurryStatus == ComponentStatus::INITIALIZED)
+        Analytics::Get().LogEvent(AnalyticsService::Flurry, name, parameters);
 }
 
 void QuarnEngineFirebase::SendAnalyticAd(AnalyticsAdsType adType, AnalyticsAdsAction adAction,

@@ -104,12 +104,14 @@ void QuarnEngineGPG::LogInOff(bool isSilent) {
 }
 
 void QuarnEngineGPG::ShowLeaderboard(int leaderIndex, bool logAnyway) {
-    if (IsAuthenticated()) return activePlatform().ShowLeaderboard(quarnEngineGPGConfiguration->leaderboardID[leaderIndex]);
+    if (IsAuthenticated())
+        return activePlatform().ShowLeaderboard(quarnEngineGPGConfiguration->leaderboardID[leaderIndex]);
     if (logAnyway) AuthenticateUser(false);
 }
 
 void QuarnEngineGPG::SubmitToLeaderboard(std::int64_t scoreToAdd, int leaderIndex) {
-    if (IsAuthenticated()) activePlatform().ReportScore(quarnEngineGPGConfiguration->leaderboardID[leaderIndex], scoreToAdd);
+    if (IsAuthenticated())
+        activePlatform().ReportScore(quarnEngineGPGConfiguration->leaderboardID[leaderIndex], scoreToAdd);
 }
 
 void QuarnEngineGPG::ShowAchievement(bool logAnyWay) {
@@ -133,7 +135,8 @@ void QuarnEngineGPG::IncrementAchievement(int achievementIndex, int amount) {
         progressUnderWay_[achievementIndex] -= unsent;
         if (confirmed) SetProgressPending(achievementIndex, achivementsProgressPending[achievementIndex] - unsent);
     };
-    activePlatform().IncrementAchievement(quarnEngineGPGConfiguration->achievementsID[achievementIndex], unsent, {this, settle});
+    activePlatform().IncrementAchievement(quarnEngineGPGConfiguration->achievementsID[achievementIndex], unsent,
+                                          {this, settle});
 }
 
 void QuarnEngineGPG::SetProgressPending(int achievementIndex, int steps) {

@@ -10,8 +10,8 @@
 namespace vallum {
 
 template <>
-inline constexpr auto kEnumNames<SavedGameRequestStatus> =
-    NameList("Success", "TimeoutError", "InternalError", "AuthenticationError");
+inline constexpr auto kEnumNames<SavedGameRequestStatus> = NameList("Success", "TimeoutError", "InternalError",
+                                                                    "AuthenticationError");
 
 namespace {
 

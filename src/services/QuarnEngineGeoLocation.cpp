@@ -24,7 +24,8 @@ void QuarnEngineGeoLocation::Initialize(QuarnEngine* engine, bool isDebugEnabled
 
 void QuarnEngineGeoLocation::RequestGeoLocation() {
     PostProgress("GEO LOCATION - Requesting location");
-    WebClient::Get().Request(WebAddress("http", "web.geoLocationHost", "/json"), {this, &QuarnEngineGeoLocation::EndRequest});
+    WebClient::Get().Request(WebAddress("http", "web.geoLocationHost", "/json"),
+                             {this, &QuarnEngineGeoLocation::EndRequest});
 }
 
 void QuarnEngineGeoLocation::EndRequest(const WebResponse& response) {

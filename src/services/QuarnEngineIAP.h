@@ -41,7 +41,9 @@ public:
     std::string GetPrice(int IAPIndex) const { return PriceAt(IAPIndex).text; }
     std::string GetPrice(const std::string& IAPName) const { return GetPrice(GetIAPIndexByName(IAPName)); }
     double GetPriceDec(const std::string& IAPName) const { return PriceAt(GetIAPIndexByName(IAPName)).amount; }
-    std::string GetIAPPriceSymbol(const std::string& IAPName) const { return PriceAt(GetIAPIndexByName(IAPName)).symbol; }
+    std::string GetIAPPriceSymbol(const std::string& IAPName) const {
+        return PriceAt(GetIAPIndexByName(IAPName)).symbol;
+    }
     /// Takes the prices from the last run, and from the store.
     void SetDefaultPrices();
     void SetPrices();

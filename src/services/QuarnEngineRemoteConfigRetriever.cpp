@@ -63,7 +63,8 @@ GameBalance QuarnEngineRemoteConfigRetriever::ChooseBalance() const {
     const RemoteConfig& config = RemoteConfig::Get();
     const std::string suffix = config.Text(KEY_BALANCE_SUFIX);
     const std::string key = GAME_BALANCE_PREFIX + suffix;
-    if (!forceLocalConfig && suffix != DEFAULT_BALANCE_SUFIX && config.KeysWithPrefix(GAME_BALANCE_PREFIX).Contains(key)) {
+    if (!forceLocalConfig && suffix != DEFAULT_BALANCE_SUFIX &&
+        config.KeysWithPrefix(GAME_BALANCE_PREFIX).Contains(key)) {
         Log::Info("[RemoteConfig] Getting config from {}", key);
         if (debugEnabled) Log::Info("{}\n{}", key, config.Text(key));
         try {
@@ -81,7 +82,8 @@ GameBalance QuarnEngineRemoteConfigRetriever::ChooseBalance() const {
 }
 
 void QuarnEngineRemoteConfigRetriever::CofigureGameBalance() const {
-    const GameBalance& balance = ConfigPrefsController::gameBalance = remoteBalance ? *remoteBalance : *localGameBalance;
+    const GameBalance& balance = ConfigPrefsController::gameBalance =
+        remoteBalance ? *remoteBalance : *localGameBalance;
     // PENDING(RouletteController): hand it its switch, its bounded costs and its prizes from `balance`
     PlayerPrefsController::defaultFastFoward = std::clamp(balance.startSpeedFast, 0, 1);
 }

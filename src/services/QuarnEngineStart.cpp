@@ -1,4 +1,5 @@
 #include "ads/MediationController.h"
+#include "ads/QuarnEngineAds.h"
 #include "ads/X3MMediationController.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,6 @@
 #include "services/QuarnEngineSocial.h"
 #include "services/QuarnEngineTimeRetriever.h"
 #include "services/RateServerRetriever.h"
-#include "ads/QuarnEngineAds.h"
 
 namespace vallum {
 namespace {

@@ -44,9 +44,10 @@ void QuarnEngineTimeRetriever::TryRequestTime(bool overwrite, bool useFallback) 
 
     const bool secure = CanUseSecureRequests();
     const bool fallback = useFallback || !secure;
-    const std::string address =
-        fallback ? FallbackAddress(secure ? "https" : "http") : WebAddress("https", "web.timeHost", "/GetRomeTimestamp");
-    WebClient::Get().Request(address, {this, [this, fallback](const WebResponse& response) { EndRequest(response, fallback); }});
+    const std::string address = fallback ? FallbackAddress(secure ? "https" : "http")
+                                         : WebAddress("https", "web.timeHost", "/GetRomeTimestamp");
+    WebClient::Get().Request(address,
+                             {this, [this, fallback](const WebResponse& response) { EndRequest(response, fallback); }});
 }
 
 void QuarnEngineTimeRetriever::EndRequest(const WebResponse& response, bool requestingFallback) {

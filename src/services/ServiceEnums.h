@@ -13,8 +13,21 @@ enum class Mediator { NONE, ADMOB, X3M };
 enum class AnalyticsAdsType { NativeBanner, Banner, Interstitial, VideoReward };
 enum class AnalyticsAdsAction { Impression, Click, Completed, Skip };
 enum class AnalyticsAdsPosition {
-    Start, Exit, Restart, Continue, Extra_Coins, Extra_Life, Extra_Damage, Main_Menu, In_Game, Options,
-    Select_Character, Testing, Map, Pause, Potion
+    Start,
+    Exit,
+    Restart,
+    Continue,
+    Extra_Coins,
+    Extra_Life,
+    Extra_Damage,
+    Main_Menu,
+    In_Game,
+    Options,
+    Select_Character,
+    Testing,
+    Map,
+    Pause,
+    Potion
 };
 enum class AnalyticsAdsProvider { Admob, AdColony, AppLovin, Vungle, Ogury, Facebook, Other, Mediation };
 enum class AnalyticsStore { IAP, Chest, Hero, Mercenary };

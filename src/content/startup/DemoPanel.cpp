@@ -39,7 +39,8 @@ constexpr std::pair<const char*, void (ExampleScript::*)()> kButtons[] = {
 void BuildDemoPanel(Object& root) {
     auto& example = root.Add<ExampleScript>();
     example.statusColors = {Kit::kSepia, Color::Hex(0x2f6fb0), Kit::kLeaf, Kit::kCrimson, Color::Hex(0xc9731a)};
-    const auto window = Kit::Window(root, {.size{1160, 560}, .order = Kit::Order::kOverPause, .onClose{&root, [&root] { Destroy(root); }}});
+    const auto window = Kit::Window(
+        root, {.size{1160, 560}, .order = Kit::Order::kOverPause, .onClose{&root, [&root] { Destroy(root); }}});
     window.title.SetText("Platform services");
 
     Object& left = Kit::Column(window.body, "statuses", Place::Left(0, 420), 4);
@@ -52,7 +53,8 @@ void BuildDemoPanel(Object& root) {
 
     Object& grid = Kit::Grid(window.body, "buttons", Place::Fill(440, 0, 0, 0), 3, 14);
     for (const auto& [name, operation] : kButtons) {
-        Kit::TextButton(grid, std::string("Button") + name, Kit::Hue::Blue, "", Place::Sized(204, 72), {&example, operation})
+        Kit::TextButton(grid, std::string("Button") + name, Kit::Hue::Blue, "", Place::Sized(204, 72),
+                        {&example, operation})
             .label->SetText(name);
     }
 }

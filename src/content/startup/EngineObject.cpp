@@ -88,9 +88,9 @@ QuarnEngineConfiguration& AddQuarnEngine() {
 
     root.Add<MediationController>().mediationConfiguration = AddMediationSettings(root);
     root.Add<QuarnEngineRemoteConfigRetriever>().forceLocalConfig = Settings::GetBool("services.forceLocalBalance");
-    AddAll<X3MMediationController, QuarnEngineGPG, QuarnEngineGameCenter, LocalNotificationsManager, QuarnEngineFirebase,
-           QuarnEngineSocial, QuarnEngineGeoLocation, RateServerRetriever, QuarnEngineTimeRetriever, QuarnEngineIAP,
-           QuarnEnginePrivacy, CrashReporters>(root);
+    AddAll<X3MMediationController, QuarnEngineGPG, QuarnEngineGameCenter, LocalNotificationsManager,
+           QuarnEngineFirebase, QuarnEngineSocial, QuarnEngineGeoLocation, RateServerRetriever,
+           QuarnEngineTimeRetriever, QuarnEngineIAP, QuarnEnginePrivacy, CrashReporters>(root);
     return AddGeneralSettings(*engine.quarnEngineConfigGeneral);
 }
 

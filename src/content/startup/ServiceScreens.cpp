@@ -29,7 +29,9 @@ void ShowStrip(const char* picture, const std::string& text) {
         const Handle<Widget> widget = strip.Sibling<Widget>();
         widget->ignoresTouches = true;
         Tweens::Value(root, 1, 0, kNoteFade, {widget, [widget](float alpha) { widget->alpha = alpha; }})
-            .After(kNoteSeconds).Unscaled().Then({&root, [&root] { Destroy(root); }});
+            .After(kNoteSeconds)
+            .Unscaled()
+            .Then({&root, [&root] { Destroy(root); }});
     }));
 }
 
@@ -38,13 +40,17 @@ void AnnounceAchievement(const std::string& id) {
 }
 
 Kit::WindowParts Overlay(SystemSheet& sheet, std::string title, Vec2 size) {
-    return Kit::Window(sheet.Owner(), {.title = std::move(title), .size = size, .order = Kit::Order::kSystem,
-                                       .onClose = sheet.No(), .closeName = "overlayClose"});
+    return Kit::Window(sheet.Owner(), {.title = std::move(title),
+                                       .size = size,
+                                       .order = Kit::Order::kSystem,
+                                       .onClose = sheet.No(),
+                                       .closeName = "overlayClose"});
 }
 
 void AddAchievement(Kit::Parent list, const Achievement& achievement, bool unlocked) {
     const std::string key = std::string("ACHIEVEMENTS/") + achievement.id;
-    Image& row = Kit::Panel(list, achievement.id, unlocked ? Kit::Surface::Light : Kit::Surface::Inset, Place::Sized(470, 92));
+    Image& row =
+        Kit::Panel(list, achievement.id, unlocked ? Kit::Surface::Light : Kit::Surface::Inset, Place::Sized(470, 92));
     Image& picture = Kit::Card(row, "card", unlocked ? Hue::Red : Hue::Grey, achievement.picture,
                                Place::At(Anchor::kLeft, {10, 0}, {74, 74}));
     picture.Sibling<Widget>()->greyed = !unlocked;
@@ -73,7 +79,8 @@ void ShowAchievements(const std::set<std::string>& unlocked) {
 void ShowLeaderboard(const List<std::int64_t>& scores) {
     SystemSheet::Open("Leaderboard", {}, [&](SystemSheet& sheet) {
         Object& body = Overlay(sheet, "SERVICES/leaderboard", {640, 520}).body;
-        Kit::Caption(body, scores.empty() ? "SERVICES/no_scores" : "SERVICES/best_waves", Kit::kBody, Place::Top(0, 40));
+        Kit::Caption(body, scores.empty() ? "SERVICES/no_scores" : "SERVICES/best_waves", Kit::kBody,
+                     Place::Top(0, 40));
         Object& rows = Kit::Column(body, "scores", Place::Fill(0, 50, 0, 0), 8);
         for (int rank = 0; rank < scores.Count(); ++rank) {
             Image& row = Kit::Panel(rows, "row", Kit::Surface::Light, Place::Sized(520, 66));
@@ -102,18 +109,20 @@ ProductLooks LooksOf(const std::string& name) {
 void ShowStoreSheet(const Product& product, Callback<bool> onAnswer) {
     SystemSheet::Open("StoreSheet", std::move(onAnswer), [&](SystemSheet& sheet) {
         const ProductLooks looks = LooksOf(product.definition.id);
-        const auto dialog = Kit::Dialog(sheet.Owner(), {.title = "SERVICES/store_title",
-                                                        .picture = looks.picture,
-                                                        .choices{{"storeCancel", Hue::Red, "SERVICES/cancel", sheet.No()},
-                                                                 {"storeBuy", Hue::Green, "SERVICES/buy", sheet.Yes()}},
-                                                        .order = Kit::Order::kSystem});
+        const auto dialog =
+            Kit::Dialog(sheet.Owner(), {.title = "SERVICES/store_title",
+                                        .picture = looks.picture,
+                                        .choices{{"storeCancel", Hue::Red, "SERVICES/cancel", sheet.No()},
+                                                 {"storeBuy", Hue::Green, "SERVICES/buy", sheet.Yes()}},
+                                        .order = Kit::Order::kSystem});
         std::string price = product.localizedPriceString;
         if (product.periodDays > 0) {
             price = Translate(product.trialDays > 0 ? "SERVICES/trial" : "SERVICES/period", price, product.periodDays,
                               product.trialDays);
         }
         dialog.message.SetText(FormatText("<size=130%>{0}</size>\n<color=#b8322a>{1}</color>\n<size=80%>{2}</size>",
-                                          Translate("SERVICES/product_" + looks.key), price, Translate("SERVICES/no_charge")));
+                                          Translate("SERVICES/product_" + looks.key), price,
+                                          Translate("SERVICES/no_charge")));
     });
 }
 

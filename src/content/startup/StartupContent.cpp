@@ -24,7 +24,9 @@ void BuildSplashScene() {
     configuration.imageLoadingSplashScreen = bar.fill;
     configuration.textLoadingSplashScreen = bar.label;
 
-    Object& signingIn = Kit::Panel(screen, "objectCloudLoad", Kit::Surface::Dark, Place::At(Anchor::kBottom, {0, 100}, {380, 76})).Owner();
+    Object& signingIn =
+        Kit::Panel(screen, "objectCloudLoad", Kit::Surface::Dark, Place::At(Anchor::kBottom, {0, 100}, {380, 76}))
+            .Owner();
     Kit::Pulse(Kit::Picture(signingIn, "cloud", "icons/cloud_load", Place::At(Anchor::kLeft, {22, 0}, {56, 56})));
     Kit::Caption(signingIn, "STARTUP/signing_in", Kit::kLight, Place::Fill(86, 8, 20, 8));
     signingIn.SetActive(false);

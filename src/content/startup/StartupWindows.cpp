@@ -23,8 +23,11 @@ struct ConsentPlan {
 };
 
 void BuildConsentWindow(PrivacyUI& privacy, const ConsentPlan& plan) {
-    const auto window = Kit::Window(privacy.Owner(), {.title = "PRIVACY/title", .size{820, 440}, .order = Kit::Order::kSystem,
-                                                      .onClose = plan.onClose, .closeName = "ButtonClose"});
+    const auto window = Kit::Window(privacy.Owner(), {.title = "PRIVACY/title",
+                                                      .size{820, 440},
+                                                      .order = Kit::Order::kSystem,
+                                                      .onClose = plan.onClose,
+                                                      .closeName = "ButtonClose"});
     Kit::Picture(window.body, "seal", "icons/privacy", Place::At(Anchor::kTopLeft, {14, -50}, {150, 150}));
     privacy.PrivacyPolicyBody = Kit::Text(window.body, "PrivacyPolicyBody", Kit::kBody.Sized(25).Left(),
                                           Place::Fill(190, 6, 14, 96), Translate(plan.body));
@@ -35,18 +38,20 @@ void BuildConsentWindow(PrivacyUI& privacy, const ConsentPlan& plan) {
 
     privacy.canBeClosed = bool(plan.onClose);
     privacy.windowInfo = Kit::Box(privacy, "windowInfo");
-    Kit::Dialog(*privacy.windowInfo,
-                {.title = "PRIVACY/title",
-                 .message = plan.warning,
-                 .picture = "icons/warning",
-                 .choices{plan.leave, {"ButtonCloseInfo", Hue::Blue, "PRIVACY/back", {&privacy, &PrivacyUI::ButtonCloseInfo}}},
-                 .order = Kit::Order::kSystem + 1});
+    Kit::Dialog(
+        *privacy.windowInfo,
+        {.title = "PRIVACY/title",
+         .message = plan.warning,
+         .picture = "icons/warning",
+         .choices{plan.leave, {"ButtonCloseInfo", Hue::Blue, "PRIVACY/back", {&privacy, &PrivacyUI::ButtonCloseInfo}}},
+         .order = Kit::Order::kSystem + 1});
     privacy.windowInfo->SetActive(false);
 }
 
 void BuildAgreement(Object& root) {
     auto* privacy = &root.Add<PrivacyUI>();
-    BuildConsentWindow(*privacy,
+    BuildConsentWindow(
+        *privacy,
         {.body = "PRIVACY/body",
          .choices{{"ButtonDoNotAccept", Hue::Red, "PRIVACY/do_not_accept", {privacy, &PrivacyUI::ButtonDoNotAccept}},
                   {"ButtonAccept", Hue::Green, "PRIVACY/accept", {privacy, &PrivacyUI::ButtonAccept}}},
@@ -56,7 +61,8 @@ void BuildAgreement(Object& root) {
 
 void BuildPostAgreement(Object& root) {
     auto* privacy = &root.Add<PrivacyUI>();
-    BuildConsentWindow(*privacy,
+    BuildConsentWindow(
+        *privacy,
         {.body = "PRIVACY/post_body",
          .onClose{privacy, &PrivacyUI::ButtonClose},
          .choices{{"ButtonRevoke", Hue::Red, "PRIVACY/revoke", {privacy, &PrivacyUI::ButtonRevoke}},
@@ -67,13 +73,16 @@ void BuildPostAgreement(Object& root) {
 
 void BuildSignInError(Object& root) {
     auto* cloud = &root.Add<UIWindowCloud>();
-    Kit::Dialog(root,
-        {.title = "STARTUP/sign_in_failed_title",
-         .message = "STARTUP/sign_in_failed",
-         .picture = "icons/cloud_error",
-         .choices{{"RetryGPGConnection", Hue::Blue, "STARTUP/retry", {cloud, &UIWindowCloud::RetryGPGConnection}},
-                  {"LoadWithoutGPGConnection", Hue::Green, "STARTUP/play_on", {cloud, &UIWindowCloud::LoadWithoutGPGConnection}}},
-         .order = Kit::Order::kSystem});
+    Kit::Dialog(
+        root, {.title = "STARTUP/sign_in_failed_title",
+               .message = "STARTUP/sign_in_failed",
+               .picture = "icons/cloud_error",
+               .choices{{"RetryGPGConnection", Hue::Blue, "STARTUP/retry", {cloud, &UIWindowCloud::RetryGPGConnection}},
+                        {"LoadWithoutGPGConnection",
+                         Hue::Green,
+                         "STARTUP/play_on",
+                         {cloud, &UIWindowCloud::LoadWithoutGPGConnection}}},
+               .order = Kit::Order::kSystem});
 }
 
 }  // namespace
@@ -86,8 +95,9 @@ void AddRecoveryNotice() {
                                                         .picture = "icons/warning",
                                                         .choices{{"recoveryOk", Hue::Green, "STARTUP/ok", sheet.Yes()}},
                                                         .order = Kit::Order::kSystem + 2});
-        dialog.message.SetText(Translate(recovery->restoredFromCopy ? "STARTUP/damaged_restored" : "STARTUP/damaged_lost",
-                                         recovery->damagedFile.filename().string()));
+        dialog.message.SetText(
+            Translate(recovery->restoredFromCopy ? "STARTUP/damaged_restored" : "STARTUP/damaged_lost",
+                      recovery->damagedFile.filename().string()));
     });
 }
 

@@ -14,8 +14,12 @@ public:
     Callback<bool> onAnswer;
 
     /// Both close it.
-    Callback<> Yes() { return {this, [this] { Answer(true); }}; }
-    Callback<> No() { return {this, [this] { Answer(false); }}; }
+    Callback<> Yes() {
+        return {this, [this] { Answer(true); }};
+    }
+    Callback<> No() {
+        return {this, [this] { Answer(false); }};
+    }
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -53,7 +53,8 @@ public:
         const CURLMsg* end = curl_multi_info_read(transfer->session_.get(), &count);
         if (!end) return Loop::Post([transfer] { Advance(transfer); });
         const CURLcode result = end->data.result;
-        transfer->done_(result == CURLE_OK ? WebResponse{"", transfer->text_} : WebResponse{curl_easy_strerror(result)});
+        transfer->done_(result == CURLE_OK ? WebResponse{"", transfer->text_}
+                                           : WebResponse{curl_easy_strerror(result)});
     }
 
 private:

@@ -27,7 +27,8 @@ public:
     void OpenAddress(const std::string& address) override {
         Log::Info("Opening {}", address);
         if (!address.starts_with("https://") && !address.starts_with("http://")) {
-            return ServiceScreens::showNote(address.starts_with("market:") ? "SERVICES/no_store_page" : "SERVICES/no_address", "");
+            return ServiceScreens::showNote(
+                address.starts_with("market:") ? "SERVICES/no_store_page" : "SERVICES/no_address", "");
         }
         const bool opened = Time::IsVirtual() || SDL_OpenURL(address.c_str()) == 0;
         ServiceScreens::showNote(opened ? "SERVICES/opening" : "SERVICES/no_browser", address);

@@ -19,9 +19,7 @@ public:
     PlaceholderAd(AdFormat format, std::string placement) : format_(format), placement_(std::move(placement)) {}
     ~PlaceholderAd() override { Destroy(strip_); }
 
-    void Load() override {
-        StandIn::AnswerOnline("adLoad", Callback<bool>(this, &PlaceholderAd::EndLoad));
-    }
+    void Load() override { StandIn::AnswerOnline("adLoad", Callback<bool>(this, &PlaceholderAd::EndLoad)); }
     bool IsReady() const override { return ready_; }
     std::string ResponseInfo() const override { return "placeholder " + placement_; }
 
@@ -76,7 +74,12 @@ private:
 class LocalAdNetworks final : public AdNetworks {
 public:
     void Initialize(AdNetwork, const AdNetworkSettings&, Started done) override {
-        StandIn::Answer("ads", [done](bool works) { done({{"Placeholder", works}}); }, kFramesToStart);
+        StandIn::Answer(
+            "ads",
+            [done](bool works) {
+                done({{"Placeholder", works}});
+            },
+            kFramesToStart);
     }
 
     void SetConsent(const std::string& recipient, const std::string& choice, bool value) override {

@@ -47,7 +47,8 @@ private:
             std::filesystem::rename(path, StandIn::Path("analytics.old.jsonl"), error);
         }
         const nlohmann::json line{{"service", service}, {"event", event}, {"parameters", parameters}};
-        std::ofstream(path, std::ios::app) << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        std::ofstream(path, std::ios::app)
+            << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     }
 
     bool collecting_ = true;

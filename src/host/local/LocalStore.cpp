@@ -100,7 +100,8 @@ private:
         Ledger ledger = ledger_;
         if (product.definition.type == ProductType::Subscription) {
             const double trialEnd = Time::DeviceUnixSeconds() + product.trialDays * kDay;
-            ledger.subscriptions[storeId] = {product.trialDays > 0 ? trialEnd : 0, trialEnd + product.periodDays * kDay};
+            ledger.subscriptions[storeId] = {product.trialDays > 0 ? trialEnd : 0,
+                                             trialEnd + product.periodDays * kDay};
         }
         ledger.unconfirmed.push_back(storeId);
         if (!StandIn::Write(kLedgerFile, ledger)) return Refuse(product, "PaymentDeclined");
@@ -117,7 +118,8 @@ private:
         if (!listenerLife_.Alive()) return;
         const std::optional<Product> product = FindProduct(storeId);
         Guarded([&] {
-            const auto result = listener_->ProcessPurchase(product ? product->definition : ProductDefinition{"", storeId});
+            const auto result =
+                listener_->ProcessPurchase(product ? product->definition : ProductDefinition{"", storeId});
             if (result == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(storeId);
         });
     }

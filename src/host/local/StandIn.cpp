@@ -64,7 +64,8 @@ void SetAside(const std::string& name) {
 }
 
 bool Write(const std::string& name, const nlohmann::json& content) {
-    return DataFiles::Write(kFolder / name, content.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    return DataFiles::Write(kFolder / name,
+                            content.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 }  // namespace vallum::StandIn
