@@ -6,7 +6,6 @@
 namespace vallum {
 
 class Camera;
-class Canvas;
 
 /// Pans the battle camera with one finger, with inertia, between limits. It also holds the two flags by which the
 /// windows of the battle scene say that they are open; the last writer wins.
@@ -19,8 +18,6 @@ public:
 
     /// The field of view at full zoom-in and at full zoom-out.
     float _zoomMin = 12, _zoomMax = 19;
-    /// Canvases that are seen through the chosen camera.
-    List<Handle<Canvas>> canvasCheck;
     float accumulatedThreshold = 0.001f;
     float speedScroll = 7.5f;
     float speedResistance = 5.5f;

@@ -17,6 +17,7 @@ public:
     Handle<UIController> uiController;
 
     void OnStart() override;
+    void OnEnable() override;
     void OnFrame() override;
 
     void DestroyTarget(bool isCanceled, Vec3 position);
@@ -24,6 +25,7 @@ public:
 private:
     std::optional<Vec3> PickGround() const;
 
+    std::int64_t enabledInFrame_ = 0;
     bool touchStarted = false;
     Vec3 positionTarget{0};
     Handle<Object> targetObject;

@@ -80,8 +80,8 @@ int LivingSoldiers(const List<Handle<Cohort>>& cohorts) {
 }
 
 void ReportState(const Words&, Json& answer) {
-    const auto main = Handle<MainController>();
-    const auto field = Handle<UpgradesController>();
+    const auto main = Inject<MainController>();
+    const auto field = Inject<UpgradesController>();
     answer["scene"] = Scenes::Current();
     answer["screen"] = NameOf(MainController::worldScreen);
     answer["timeScale"] = Time::Scale();

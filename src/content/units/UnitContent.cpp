@@ -6,8 +6,8 @@
 namespace vallum {
 
 void RegisterUnitContent() {
-    // PENDING(MainController): RegisterSoldiers();
-    // PENDING(MainController): RegisterMissiles();
+    RegisterSoldiers();
+    RegisterMissiles();
     RegisterEffects();
 }
 

@@ -1,0 +1,66 @@
+#include "battle/WarfareZone.h"
+
+#include "battle/BattleLayer.h"
+#include "battle/MainController.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+// PENDING(UIController): #include "interface/UIController.h"
+
+namespace vallum {
+namespace {
+
+constexpr float kRayLength = 500;
+constexpr float kMarkerHeight = 0.05f;
+
+}  // namespace
+
+void WarfareZone::OnStart() {
+    enabledCamera = Object::FindWithTag(MainController::IsAtHome() ? "CameraDefence" : "CameraAttack")->Get<Camera>();
+}
+
+void WarfareZone::OnEnable() {
+    enabledInFrame_ = Time::FrameCount();
+}
+
+std::optional<Vec3> WarfareZone::PickGround() const {
+    const auto hit = Physics::Raycast(enabledCamera->ScreenRay(Input::PointerPosition()), kRayLength,
+                                      Physics::MaskOf(BattleLayer::kWarfare));
+    if (!hit) return std::nullopt;
+    return Vec3(hit->point.x, kMarkerHeight, hit->point.z);
+}
+
+void WarfareZone::OnFrame() {
+    // The finger that is lifted in the first frame is the one that pressed the button.
+    if (Input::Touches().empty() || Time::FrameCount() == enabledInFrame_) return;
+    const Touch touch = Input::Touches()[0];
+    const std::optional<Vec3> ground = PickGround();
+
+    if (touch.phase == TouchPhase::Began && ground) {
+        Destroy(std::exchange(targetObject, Instantiate(prefabTarget, *ground, Euler(90, 0, 0))));
+        touchStarted = true;
+    } else if (touch.IsOver()) {
+        if (touchStarted && ground && touch.phase == TouchPhase::Ended) DestroyTarget(false, positionTarget = *ground);
+        DestroyTarget(true, kZero);
+    }
+
+    if (!touchStarted) return;
+    if (ground) {
+        targetObject->SetPosition(positionTarget = *ground);
+    } else {
+        DestroyTarget(true, kZero);
+    }
+}
+
+void WarfareZone::DestroyTarget([[maybe_unused]] bool isCanceled, [[maybe_unused]] Vec3 position) {
+    Destroy(targetObject);
+    touchStarted = false;
+    // PENDING(UIController): if (UIController::IsShootingCatapult) {
+    // PENDING(UIController):     uiController->FinishedCatapultShoot(isCanceled, position);
+    // PENDING(UIController): } else if (UIController::IsShootingPower) {
+    // PENDING(UIController):     uiController->FinishedPowerShoot(isCanceled, position);
+    // PENDING(UIController): }
+}
+
+}  // namespace vallum
