@@ -1,5 +1,6 @@
 // The formulas of the battle and the economy.
 
+#include "battle/MainController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/GeneralTechnologies.h"
 #include "data/PlayerPrefsController.h"
@@ -184,7 +185,7 @@ bool MatchesPeriod(int waveIndex, int period) {
 }
 
 bool IsBossWave() {
-    // PENDING(MainController): false unless MainController::worldScreen is Upgrade or Defence
+    if (!MainController::IsAtHome()) return false;
     const int wave = Progress::playerWave();
     return MatchesPeriod(wave, gameBalance.waveElephantPerWave) || MatchesPeriod(wave, gameBalance.waveArmyPerWave) ||
            MatchesPeriod(wave, gameBalance.waveSiegePerWave);
