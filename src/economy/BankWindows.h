@@ -1,0 +1,79 @@
+#pragma once
+
+#include "economy/EconomyWidgets.h"
+#include "economy/VideoWait.h"
+
+// The bank's windows.
+
+namespace vallum {
+
+class BankController;
+class UIController;
+
+/// Shows what the bank yields now and at its next level, and sells that level. It stays open until a bank is built.
+class UIBankMenu : public Behaviour {
+public:
+    static inline bool bankWindowOpen = false;
+
+    Handle<Label> textLevelActual, textPercentageActual, textPercentageNext, textIncomeActual, textIncomeNext;
+    Handle<Label> textIncomeMaxActual, textIncomeMaxNext, textPrice, textFree;
+    Handle<Object> buyIcon, areaNotification;
+    Handle<Toggle> toggleNotification;
+    Handle<Button> buttonUpgrade;
+    Handle<Image> levelBar, imageGlowUpgrade;
+    float timeAnimationGlow = 0.4f;
+
+    void Initialize();
+    void UpdateWindow();
+    void ButtonUpgrade();
+    void ButtonClose();
+    void ButtonNotification(bool isOn);
+
+    bool buyUpgradeGlow() const;
+    void SetUpgradeGlow(bool on = true);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+};
+
+/// Offers a video for more than the gold that waits in the bank.
+class BankVideo : public Behaviour {
+public:
+    Handle<Label> textReward;
+
+    void Initialize();
+    void ButtonVideo();
+    void ButtonClose();
+    void GiveReward(bool giveExtra);
+    void CloseWindow();
+
+    void OnFrame() override;
+
+private:
+    VideoWait video_;
+};
+
+/// Announces the bank, and lets its icon glow until its window has been opened.
+class UIBankUnlocked : public Behaviour {
+public:
+    void CloseWindow();
+    void OnBankOpen();
+    void MoveCamera();
+
+    void OnStart() override;
+};
+
+/// Stands in for the bank's window while there is no server time.
+class BankConnectionUI : public Behaviour {
+public:
+    void Initialize(BankController* bankController, UIController* display);
+    void CloseWindow();
+
+    void OnFrame() override;
+
+private:
+    Handle<UIController> uiController;
+};
+
+}  // namespace vallum

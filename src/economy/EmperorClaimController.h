@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/Definitions.h"
+#include "economy/EconomyWidgets.h"
+
+namespace vallum {
+
+class SubscriptionClaimGiftController;
+
+/// The window in which a subscriber collects the gifts.
+class EmperorClaimController : public Behaviour {
+public:
+    Handle<Label> descriptionText;
+    List<Handle<SubscriptionClaimGiftController>> claimGroupItemControllers;
+
+    void Initialize();
+    void ShowInfo(const List<StoreItemDefinition>& items);
+    void CloseStore();
+
+    void OnFrame() override;
+
+private:
+    Handle<Object> canvasInfo;
+};
+
+}  // namespace vallum

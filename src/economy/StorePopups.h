@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/Definitions.h"
+#include "economy/EconomyWidgets.h"
+#include "framework/LayoutState.h"
+
+// The small windows of the store.
+
+namespace vallum {
+
+class UIController;
+
+/// Shows one granted item. It hides when closed and is used again for the next; it also serves as a cell.
+class PopupItemInfo : public Behaviour {
+public:
+    Handle<Label> txtTitle;
+    Handle<Image> imgItem;
+
+    void Initialize(const StoreItemDefinition& item, Callback<> callback = {});
+    void Initialize(ItemType itemType, const std::string& itemId, float amount, Callback<> callback = {});
+    void CloseWindow();
+    void OnFrame() override;
+
+    /// A cell leaves the back key to its window.
+    bool isCell = false;
+
+private:
+    Callback<> closeCallback;
+};
+
+/// Shows a subscription's gift with the number of its day.
+class PopupGift : public Behaviour {
+public:
+    Handle<Label> dayText, amountText, descriptionText;
+    Handle<Image> icon;
+
+    void Initialize(int day, const StoreItemDefinition& item, Callback<> onClose);
+    void CloseWindow();
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    Callback<> callback;
+};
+
+/// Asks before a pack is bought for gems or gold.
+class PopupItemConfirmation : public Behaviour {
+public:
+    using CallbackFunction = Callback<const StorePackDefinition&, int>;
+
+    Handle<LayoutState> layoutState;
+    Handle<Label> txtTitle, txtAmount, txtPrice;
+    Handle<Image> imgItem, imgBorder;
+
+    void Initialize(const StorePackDefinition& pack, int price, CallbackFunction onBuy);
+    void Buy();
+    void CloseWindow();
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    CallbackFunction callback;
+    StorePackDefinition packData;
+    int finalPrice = 0;
+};
+
+/// Says that the gems do not suffice, and leads to the store.
+class NoRubiesUiController : public Behaviour {
+public:
+    void GoToStore();
+    void CloseWindow();
+    void Show(bool /*atStore*/) {}
+    void OnCreate() override;
+    void OnFrame() override;
+};
+
+/// A cell that gives some waves of the gold boost for nothing.
+class FreeItemController : public Behaviour {
+public:
+    Handle<Label> durationText;
+
+    void Initialize(UIController* display);
+    void GetFreeItem();
+
+private:
+    Handle<UIController> uiController;
+};
+
+}  // namespace vallum

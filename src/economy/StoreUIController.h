@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/Definitions.h"
+#include "economy/EconomyWidgets.h"
+#include "engine/scene/Template.h"
+
+namespace vallum {
+
+class OfferPacksController;
+class StoreItem;
+
+/// The store window, with its tabs of gems, potions, heroes and offers. Its cells are built anew at every opening.
+class StoreUIController : public Behaviour {
+public:
+    static constexpr int GEMS_TAB_INDEX = 0;
+    static constexpr int POTION_TAB_INDEX = 1;
+    static constexpr int HERO_TAB_INDEX = 2;
+    static constexpr int OFFERS_TAB_INDEX = 3;
+
+    Handle<Label> rubyText;
+    Sprite tabNormalSprite, tabHighlightedSprite;
+    Handle<Object> tabsBehindParent, tabsFrontParent;
+    List<Handle<Object>> tabsMenu;
+    List<Handle<Button>> tabsButtons;
+    Template storeItem;
+    Handle<Object> gemsContent, potionsContent, unitsContent;
+    Handle<OfferPacksController> offerPacksController;
+    int currentMenuIndex = 0;
+
+    /// -1 is the offers tab.
+    void Initialize(int showMenuTab);
+    void SetMenu(int menuIndex);
+    void BuyGemsHandler(const StorePackDefinition& packData, int finalPrice, const std::string& iapName);
+    void OnIAPConsumed(int index);
+    void UpdateWindow();
+    void CloseStore();
+    void RestorePurchases() {}
+    void OrderUnitsByPrice();
+
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    using Cells = List<Handle<StoreItem>>;
+
+    Cells BuildCells(const List<StorePackDefinition>& packs, Object& content);
+    void CallbackHandler(const StorePackDefinition& packData, int finalPrice);
+
+    Cells gemStoreItems, potionStoreItems, unitsStoreItems;
+    Handle<Object> tutorialHeroPopup;
+};
+
+}  // namespace vallum
