@@ -34,8 +34,7 @@ void ArrowBehaviour::SetTarget(Vec3 middlePosition, Vec3 finalPosition, float ti
 }
 
 void ArrowBehaviour::OnFrame() {
-    const WorldScreen screen = MainController::worldScreen;
-    if (screen == WorldScreen::Upgrade || screen == WorldScreen::Attack) return Destroy(Owner());
+    if (!MainController::IsFighting()) return Destroy(Owner());
     Linger();
     if (trail.line) trail.Follow(Owner().Position() - Owner().Up() * kTrailGap, Owner().Position());
 }

@@ -1,6 +1,5 @@
 #include "battle/ArrowBoulderBehaviour.h"
 
-#include "battle/BattleRules.h"
 #include "battle/BattleSound.h"
 #include "battle/BattleTags.h"
 #include "battle/MainController.h"
@@ -30,7 +29,7 @@ void ArrowBoulderBehaviour::OnContactEnter(Collider& other) {
 }
 
 void ArrowBoulderBehaviour::CheckRadiusEffectCollision(bool isBonusSiege) {
-    if (!BattleRules::InInvasion()) {
+    if (MainController::IsAtHome()) {
         Blast(Armies().cohortsEnemyArray, isBonusSiege);
     } else if (MainController::worldScreen == WorldScreen::AttackStarted) {
         Blast(Armies().cohortsFriendArray, isBonusSiege);

@@ -1,19 +1,18 @@
 #include "battle/BattleRules.h"
 
-#include "battle/MainController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 
 namespace vallum::BattleRules {
 
-bool InInvasion() {
-    return MainController::worldScreen == WorldScreen::Attack ||
-           MainController::worldScreen == WorldScreen::AttackStarted;
+float BoostModifier(BoostType boost) {
+    const BoostDefinition* definition = ConfigPrefsController::GetBoostDefinition(boost);
+    return definition ? definition->modifier : 1;
 }
 
 float HeroBonus(float value) {
     if (PlayerPrefsController::GetBoostValue(BoostType::HERO) < 1) return value;
-    return value * ConfigPrefsController::GetBoostDefinition(BoostType::HERO)->modifier;
+    return value * BoostModifier(BoostType::HERO);
 }
 
 float SkillBonus(float value) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "data/Enums.h"
 #include "engine/scene/Object.h"
 
 namespace vallum {
@@ -9,9 +10,8 @@ namespace vallum {
 /// Small rules that soldiers, defences and missiles share.
 namespace BattleRules {
 
-/// Whether an enemy city is on the screen, fought over or not yet.
-bool InInvasion();
-
+/// 1 when the balance defines no boosts.
+float BoostModifier(BoostType boost);
 /// The bonus of a hero's perk, raised while the player has a hero boost in stock.
 float HeroBonus(float value);
 /// The bonus of one of the general's powers, raised while the player has the buff for them.

@@ -3,6 +3,7 @@
 #include "battle/BattleRules.h"
 #include "battle/BattleSound.h"
 #include "battle/BattleTags.h"
+#include "battle/MainController.h"
 #include "battle/UpgradesController.h"
 #include "data/AudioPrefsController.h"
 #include "data/ConfigPrefsController.h"
@@ -19,7 +20,7 @@ void BouldersShower::OnCreate() {
 }
 
 void BouldersShower::OnStart() {
-    const float towardsEnemy = BattleRules::InInvasion() ? -1 : 1;
+    const float towardsEnemy = MainController::IsAtHome() ? 1 : -1;
     for (Body* boulder : bouldersRigidbodyArray) {
         boulder->AddForce({towardsEnemy * Random::Range(100.0f, 300.0f), -Random::Range(800.0f, 1100.0f), 0});
     }

@@ -3,6 +3,7 @@
 #include "battle/ArrowBoulderBehaviour.h"
 #include "battle/BattleRules.h"
 #include "battle/BattleSound.h"
+#include "battle/MainController.h"
 #include "data/AudioPrefsController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
@@ -33,7 +34,7 @@ void CatapultController::OnCreate() {
 
 void CatapultController::OnFrame() {
     const GameBalance& balance = ConfigPrefsController::gameBalance;
-    const int level = BattleRules::InInvasion() ? Enemy::CatapultLvl : Player::CatapultLvl;
+    const int level = MainController::IsAtHome() ? Player::CatapultLvl : Enemy::CatapultLvl;
     const float rate =
         balance.cooldownCatapultBase + balance.cooldownCatapultBase * balance.cooldownCatapultPerLevel * level;
     timeReloadCounter = std::min(timeReloadCounter + Time::Delta() * rate, timeReload);
@@ -90,7 +91,7 @@ float CatapultController::BoulderDamage() const {
                    ? balance.damageCatapultAmmoBigBase + balance.damageCatapultAmmoBigPerLevel * bigLevel
                    : balance.damageCatapultAmmoSmallBase + balance.damageCatapultAmmoSmallPerLevel * smallLevel;
     };
-    if (BattleRules::InInvasion()) return atLevels(Enemy::CatapultAmmoBigLvl, Enemy::CatapultAmmoSmallLvl);
+    if (!MainController::IsAtHome()) return atLevels(Enemy::CatapultAmmoBigLvl, Enemy::CatapultAmmoSmallLvl);
     const float damage = atLevels(Player::CatapultAmmoBigLvl, Player::CatapultAmmoSmallLvl);
     return damage + damage * balance.generalBaseCatapultDamagePerLevel * Player::GeneralTechBase_CatapultDamage;
 }

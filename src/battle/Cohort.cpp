@@ -6,6 +6,7 @@
 #include "battle/BattleSound.h"
 #include "battle/BattleTags.h"
 #include "battle/CohortSoldier.h"
+#include "battle/MainController.h"
 #include "data/AudioPrefsController.h"
 #include "data/ConfigPrefsController.h"
 #include "engine/core/Time.h"
@@ -110,7 +111,7 @@ bool Cohort::IsAnySoldierAlive() const {
 }
 
 bool Cohort::IsPlayerSide() const {
-    return (stance == CohortStance::Attacker) == BattleRules::InInvasion();
+    return (stance == CohortStance::Defender) == MainController::IsAtHome();
 }
 
 void Cohort::CheckRadiusCollision(const Bounds& boundsToCheck, float damage, bool isBonusSiege) {

@@ -1,7 +1,6 @@
 #include "battle/CohortSoldier.h"
 
 #include "battle/BattleLayer.h"
-#include "battle/BattleRules.h"
 #include "battle/BattleTags.h"
 #include "battle/Cohort.h"
 #include "battle/GateController.h"
@@ -69,7 +68,7 @@ void CohortSoldier::OnCreate() {
     if (transformHealth) rendererHealth_ = transformHealth->Get<SpriteRenderer>();
 
     const float randomFrame = cohortParent->type == CohortType::Siege ? 0 : Random::Value();
-    const Quat towardsCamera = Euler(0, BattleRules::InInvasion() ? 20 : 340, 0);
+    const Quat towardsCamera = Euler(0, MainController::IsAtHome() ? 340 : 20, 0);
     for (Animator* animator : {myAnimator.Get(), horseAnimator.Get()}) {
         if (!animator) continue;
         animator->SetFloat("RandomFrame", randomFrame);
@@ -296,8 +295,7 @@ bool CohortSoldier::IsBlocked(Vec3 from, Vec3 direction) const {
 
 void CohortSoldier::OnPhysicsStep() {
     if (cohortParent->type != CohortType::Siege || !InAction() || status == Status::AttackingGate) return;
-    const WorldScreen screen = MainController::worldScreen;
-    if (screen != WorldScreen::Defence && screen != WorldScreen::AttackStarted) return;
+    if (!MainController::IsFighting()) return;
 
     if (cohortParent->IsElephant() && IsBehindElephant()) {
         if (std::exchange(siegeAlreadyAdvancing_, false)) {

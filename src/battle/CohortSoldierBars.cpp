@@ -1,6 +1,6 @@
-#include "battle/BattleRules.h"
 #include "battle/Cohort.h"
 #include "battle/CohortSoldier.h"
+#include "battle/MainController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
@@ -60,7 +60,7 @@ void CohortSoldier::RotationDamage() {
     if (!transformHealth) return;
     constexpr float kArmorLead = -20;
     const bool towardsHigherX = Owner().Right().x > 0;
-    const float yaw = BattleRules::InInvasion() ? (towardsHigherX ? 220 : 35) : (towardsHigherX ? 0 : 180);
+    const float yaw = MainController::IsAtHome() ? (towardsHigherX ? 0 : 180) : (towardsHigherX ? 220 : 35);
     transformMainHealth->SetLocalRotation(Euler(0, yaw, 0));
     if (objectArmor) objectArmor->SetLocalRotation(Euler(0, yaw + kArmorLead, 0));
 }

@@ -119,8 +119,7 @@ float CohortSoldier::JavelinDamage() {
     if (cohort.faction == Faction::Humans) {
         if (UpgradesController::isExtraDamageActive)
             bonus += (bonus + statsRATK) * UpgradesController::extraDamageAmount;
-        if (Config::IsBoostActivated(BoostType::DAMAGE))
-            bonus *= Config::GetBoostDefinition(BoostType::DAMAGE)->modifier;
+        if (Config::IsBoostActivated(BoostType::DAMAGE)) bonus *= BattleRules::BoostModifier(BoostType::DAMAGE);
         if (UpgradesController::isWarcryActive) bonus += (bonus + statsRATK) * BattleRules::SkillBonus(WarCryBonus());
     }
 
@@ -166,7 +165,7 @@ float CohortSoldier::MeleeDamage() const {
         if (UpgradesController::isExtraDamageActive)
             bonus += (bonus + statsATK) * UpgradesController::extraDamageAmount;
         if (Config::IsBoostActivated(BoostType::DAMAGE)) {
-            bonus += statsATK + Config::GetBoostDefinition(BoostType::DAMAGE)->modifier;
+            bonus += statsATK + BattleRules::BoostModifier(BoostType::DAMAGE);
         }
         if (UpgradesController::isWarcryActive) bonus += (bonus + statsATK) * WarCryBonus();
     }
@@ -184,7 +183,7 @@ void CohortSoldier::KilledSoldier() {
     cohort.deadSoldier[unitIndex] = true;
 
     if (cohort.perk == HeroeType::Arcani && cohort.isHeroe) UpgradesController::isExtraMoneyActive = false;
-    if (IsAttacker() && !BattleRules::InInvasion()) DropGems();
+    if (IsAttacker() && MainController::IsAtHome()) DropGems();
     PayReward();
     RemoveBody();
 }
@@ -202,7 +201,7 @@ void CohortSoldier::Surrender() {
 
 void CohortSoldier::PayReward() const {
     if (cohortParent->IsPlayerSide()) return;
-    mainController_->KilledEnemy(CalculateKillReward(), BattleRules::InInvasion() ? 0 : CalculateKillExp());
+    mainController_->KilledEnemy(CalculateKillReward(), MainController::IsAtHome() ? CalculateKillExp() : 0);
 }
 
 void CohortSoldier::RemoveBody() {

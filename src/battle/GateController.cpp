@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleRules.h"
 #include "battle/BattleSound.h"
 #include "battle/BattleTags.h"
 #include "battle/CohortSoldier.h"
@@ -96,7 +95,7 @@ void GateController::DestroyDoor() {
     Destroy(gateLeftTransform);
     Destroy(gateRightTransform);
 
-    const bool invasion = BattleRules::InInvasion();
+    const bool invasion = !MainController::IsAtHome();
     if (!invasion && gateLevel == 3 && !upgradesArray.empty()) Show(upgradesArray[0], false);
     const std::string brokenDoor =
         invasion ? fmt::format("WallsEnemy/Broken_Door_{}", NameOf(EnemyPrefsController::FactionSelected))
@@ -107,7 +106,7 @@ void GateController::DestroyDoor() {
 }
 
 void GateController::SetWallUpgrades() {
-    BattleRules::InInvasion() ? ShowEnemyUpgrades() : ShowOwnUpgrades();
+    MainController::IsAtHome() ? ShowOwnUpgrades() : ShowEnemyUpgrades();
 }
 
 void GateController::ShowOwnUpgrades() {

@@ -1,6 +1,5 @@
 #include "battle/HeroHealth.h"
 
-#include "battle/BattleRules.h"
 #include "battle/Cohort.h"
 #include "battle/CohortSoldier.h"
 #include "battle/MainController.h"
@@ -12,7 +11,7 @@ void HeroHealth::OnCreate() {
     front_ = healthBarFrontTransform->Get<SpriteRenderer>();
     back_ = Sibling<SpriteRenderer>();
 
-    const bool invasion = BattleRules::InInvasion();
+    const bool invasion = !MainController::IsAtHome();
     const bool siege = mySoldier->cohortParent->type == CohortType::Siege;
     initialPosition_ = transformHealthExample[invasion ? 1 : 0]->LocalPosition();
     Owner().SetLocalPosition(initialPosition_);
@@ -29,7 +28,7 @@ void HeroHealth::OnFrame() {
     if (!front_->visible) return;
     if (mySoldier->statsHP <= 0) return Owner().SetActive(false);
 
-    const Vec3 mirror = BattleRules::InInvasion() ? Vec3(-1, 1, -1) : kOne;
+    const Vec3 mirror = MainController::IsAtHome() ? kOne : Vec3(-1, 1, -1);
     Owner().SetPosition(mySoldier->Position() + initialPosition_ * mirror);
     const float share = Clamp01(mySoldier->statsHP / initialHP_);
     healthBarFrontTransform->SetLocalScale(CohortSoldier::kFullBar * Vec3(share, 1, 1));

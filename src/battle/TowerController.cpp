@@ -4,6 +4,7 @@
 #include "battle/BattleRules.h"
 #include "battle/BattleSound.h"
 #include "battle/CohortSoldier.h"
+#include "battle/MainController.h"
 #include "battle/Roster.h"
 #include "data/AudioPrefsController.h"
 #include "data/ConfigPrefsController.h"
@@ -97,7 +98,7 @@ float TowerController::BoltDamage() const {
                    ? balance.damageTowerAmmoBigBase + balance.damageTowerAmmoBigPerLevel * bigLevel
                    : balance.damageTowerAmmoSmallBase + balance.damageTowerAmmoSmallPerLevel * smallLevel;
     };
-    if (BattleRules::InInvasion()) return atLevels(Enemy::TowerAmmoBigLvl, Enemy::TowerAmmoSmallLvl);
+    if (!MainController::IsAtHome()) return atLevels(Enemy::TowerAmmoBigLvl, Enemy::TowerAmmoSmallLvl);
     const float damage = atLevels(Player::TowerAmmoBigLvl, Player::TowerAmmoSmallLvl);
     return damage + damage * balance.generalBaseTowerDamagePerLevel * Player::GeneralTechBase_TowerDamage;
 }

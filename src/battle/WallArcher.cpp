@@ -1,6 +1,7 @@
 #include "battle/WallArcher.h"
 
 #include "battle/ArrowBehaviour.h"
+#include "battle/BattleRules.h"
 #include "battle/BattleSound.h"
 #include "battle/BattleTags.h"
 #include "battle/CohortSoldier.h"
@@ -118,7 +119,7 @@ float WallArcher::ArrowDamage() const {
     float damage = archerATK;
     if (faction != Faction::Humans) return damage;
     if (UpgradesController::isExtraDamageActive) damage += damage * UpgradesController::extraDamageAmount;
-    if (Config::IsBoostActivated(BoostType::DAMAGE)) damage *= Config::GetBoostDefinition(BoostType::DAMAGE)->modifier;
+    if (Config::IsBoostActivated(BoostType::DAMAGE)) damage *= BattleRules::BoostModifier(BoostType::DAMAGE);
     return damage;
 }
 

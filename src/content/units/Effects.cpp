@@ -96,9 +96,8 @@ ParticleSettings Flames(float size) {
             .size = {size * 0.7f, size},
             .growth = 0.4f,
             .angle = {0, 360},
-            .startColor = kGold,
-            .endColor = kBlood.WithAlpha(0),
-            .additive = 0.35f};
+            .startColor = Color::Hex(0xffb638),
+            .endColor = Color::Hex(0xc8281a, 0.15f)};
 }
 
 void BuildImpact(Object& root, float size) {

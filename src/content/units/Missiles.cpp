@@ -79,8 +79,8 @@ private:
     float diameter_;
 };
 
-void AddTip(Object& missile, float radius) {
-    Collider& tip = missile.Add<SphereCollider>(radius, kZero, BattleLayer::kMissile);
+void AddTip(Object& missile, float radius, Vec3 center = kZero) {
+    Collider& tip = missile.Add<SphereCollider>(radius, center, BattleLayer::kMissile);
     tip.isTrigger = tip.swept = true;
 }
 
@@ -108,7 +108,8 @@ void BuildBolt(Object& root, float length, float radius) {
     bolt.timeToDestroyNotStucked = 2;
     bolt.trail.line = AddStreak(root, length * 0.08f, 0.7f);
     root.Add<Body>();
-    AddTip(root, radius);
+    // Lifted, or a flat shot at a man's feet would graze the ground before him.
+    AddTip(root, radius, kUp * radius);
     root.Add<Shaft>(bolt, Sprite("effects/bolt"), length, kRight);
 }
 

@@ -24,9 +24,16 @@ namespace {
 
 constexpr std::string_view kHorse = "horse/bay";
 
-/// Ranks from the front and files from the middle, in the order in which a growing cohort fills them.
-const Array<Vec2, Cohort::kMostSoldiers> kFormation{
-    {{0, -0.5f}, {0, 0.5f}, {1, -0.5f}, {1, 0.5f}, {0, 1.5f}, {0, -1.5f}, {1, 1.5f}, {1, -1.5f}}};
+/// Ranks and files from the middle, in the order in which a growing cohort fills them. The ranks of the table stand
+/// further apart than a soldier looks ahead for obstacles, so that a cohort marches in order.
+const Array<Vec2, Cohort::kMostSoldiers> kFormation{{{0.5f, -0.5f},
+                                                     {0.5f, 0.5f},
+                                                     {-0.5f, -0.5f},
+                                                     {-0.5f, 0.5f},
+                                                     {0.5f, 1.5f},
+                                                     {0.5f, -1.5f},
+                                                     {-0.5f, 1.5f},
+                                                     {-0.5f, -1.5f}}};
 
 /// The state machine that plays a figure's clips. `attackEvent` is what its "Attack" brings about.
 std::shared_ptr<const AnimationGraph> GraphOf(std::string_view figure, const char* attackEvent = "HitEnemyMeelee") {
@@ -78,7 +85,7 @@ void AddHowdah(Object& elephant, Cohort& cohort, const CohortDesign& design) {
     Object& howdah = elephant.AddChild("howdah", kUp * kHowdahFloor);
     howdah.SetLocalRotation(Euler(0, 90, 0));
     for (int seat = 0; seat < design.archers.Count(); ++seat) {
-        Object& archer = howdah.AddChild("archer", kForward * (seat == 0 ? 0.25f : -0.3f));
+        Object& archer = howdah.AddChild("archer", kForward * (seat == 0 ? 0.32f : -0.12f));
         archer.SetLocalRotation(Euler(0, 270, 0));
         BuildArcher(archer, design.archers[seat]);
         cohort.elephantArchers.push_back(archer);
@@ -163,7 +170,7 @@ void BuildCohort(Object& root, const CohortDesign& design) {
     cohort.soldiersArray.resize(design.soldiers);
     for (int slot = 0; slot < design.soldiers; ++slot) {
         const Vec2 place = design.soldiers > 1 ? kFormation[slot] * design.spacing : Vec2(0);
-        cohort.soldiersArray[slot] = AddSoldier(cohort, design, {-place.x, 0, place.y});
+        cohort.soldiersArray[slot] = AddSoldier(cohort, design, {place.x, 0, place.y});
     }
 }
 

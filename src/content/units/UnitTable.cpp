@@ -74,6 +74,9 @@ CohortDesign ReadCohort(const Json& entry, int model, const Json& table) {
         .gallopSound = entry.value("gallop", ""),
         .trumpetSound = entry.value("trumpet", ""),
     };
+    if (std::min(design.reach.x, design.reach.y) <= 2 * design.radius) {
+        throw Error("units.json: {} could never come to blows, since its reach is within its body", design.path);
+    }
     if (entry.contains("archer")) {
         const std::string figure = entry["archer"].get<std::string>() + std::to_string(model);
         ArcherDesign archer = ReadArcher(table.at("archers").at("elephant"), "", figure, design.faction);
