@@ -35,11 +35,14 @@ inline const List<Vec3> kPreSpawns{{55, 0, 0},     {55, 0, -4},   {55, 0, 4},   
 /// The height of the wall walk, less the altitude of the wall's model.
 inline constexpr float kWalkHeight = 0.7f;
 /// Relative to the parents of the archer rows, which the builder lifts to the wall's altitude.
-inline const List<Vec3> kArchers{{44.75f, kWalkHeight, -3.85f}, {44.75f, kWalkHeight, 4.9f},
-                                 {44.75f, kWalkHeight, -4.95f}, {44.75f, kWalkHeight, 3.85f},
-                                 {44.75f, kWalkHeight, -7.3f},  {44.75f, kWalkHeight, 8.3f},
-                                 {44.15f, kWalkHeight, -4.4f},  {44.15f, kWalkHeight, 4.5f},
-                                 {44.6f, kWalkHeight, -8.3f},   {44.3f, kWalkHeight, 7.5f}};
+inline const List<Vec3> kArchers{
+    {44.8f, kWalkHeight, -3.85f}, {44.8f, kWalkHeight, 4.9f},  {44.8f, kWalkHeight, -4.9f},
+    {44.8f, kWalkHeight, 3.85f},  {44.8f, kWalkHeight, -7.3f}, {44.8f, kWalkHeight, 8.3f},
+    {44.8f, kWalkHeight, -8.3f},  {44.8f, kWalkHeight, 7.3f},  {44.8f, kWalkHeight, -10.8f},
+    {44.8f, kWalkHeight, 10.9f},  {44.1f, kWalkHeight, -3.9f}, {44.1f, kWalkHeight, 5},
+    {44.1f, kWalkHeight, -4.8f},  {44.1f, kWalkHeight, 4.1f},  {44.1f, kWalkHeight, -7.4f},
+    {44.1f, kWalkHeight, 8.4f},   {44.1f, kWalkHeight, -8.3f}, {44.1f, kWalkHeight, 7.5f},
+    {44.1f, kWalkHeight, -10.9f}, {44.8f, kWalkHeight, 11.9f}};
 /// On each of the four walls, and on the podium that the last one gains.
 inline const List<Vec3> kGenerals{
     {44.5f, 1.15f, -2.6f}, {44.55f, 2.35f, 0}, {44.55f, 2.6f, 0}, {44.55f, 3.3f, 0}, {44.55f, 3.6f, 0}};

@@ -1,7 +1,15 @@
+#include "content/world/WorldContent.h"
+
 #include "content/Content.h"
 
 namespace vallum {
 
-void RegisterWorldContent() {}
+void RegisterWorldContent() {
+    RegisterLands();
+    RegisterHomeCity();
+    RegisterWalls();
+    RegisterTowers();
+    RegisterDitch();
+}
 
 }  // namespace vallum
