@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "engine/scene/Object.h"
+
+namespace vallum {
+
+/// What the windows of the home city have in common: they make interface sounds and heed the back key.
+class MenuWindow : public Behaviour {
+public:
+    void OnEnable() override;
+    void OnFrame() override;
+
+protected:
+    /// Not called for the press that closed another window and so brought this one back.
+    virtual void OnBackKey() = 0;
+
+    static void PlaySound(SfxUI sound);
+    /// "LEVEL 7"
+    static std::string LevelLine(int level);
+    static std::string MaximumText();
+
+private:
+    bool justShown_ = false;
+};
+
+}  // namespace vallum
