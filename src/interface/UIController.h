@@ -11,7 +11,6 @@ namespace vallum {
 
 class BankController;
 class BoostBarController;
-class CastleUpgradeController;
 class EmperorIconController;
 class MainController;
 class QuarnEngine;
@@ -251,6 +250,7 @@ private:
     void UpdateCastleRows();
     void UpdateWallButtons();
 
+    void LeaveIdleHome();
     void PrepareForWindow();
     void SetHomePanelsShown(bool shown);
     bool BeginHomeWindow();
@@ -278,7 +278,6 @@ private:
     Handle<StoreUIController> storeUIController;
 
     Handle<BankController> bankController;
-    Handle<CastleUpgradeController> castleUpgradeController;
     Handle<MainController> mainController;
     Handle<QuarnEngine> quarnEngine;
     Handle<RouletteController> rouletteController;

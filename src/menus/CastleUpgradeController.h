@@ -18,6 +18,9 @@ struct CastleUpgrade {
 
 /// One of the four things that the castle panel sells, as it stands now.
 struct CastleTrack {
+    static constexpr int kFirstTowerWallLevel = 3;
+    static constexpr int kFirstCatapultWallLevel = 21;
+
     static CastleTrack Of(CastleUpgradeType type);
 
     int& level;

@@ -1,7 +1,11 @@
 #include "content/Content.h"
+#include "content/interface/DisplayParts.h"
 
 namespace vallum {
 
-void RegisterInterfaceContent() {}
+void RegisterInterfaceContent() {
+    Display::RegisterStatsTemplates();
+    Display::RegisterBanners();
+}
 
 }  // namespace vallum

@@ -36,4 +36,15 @@ Sprite TabSprite(bool selected) {
     return Sprite(selected ? "ui/tab_on" : "ui/tab_off");
 }
 
+Sprite Greyed(Sprite sprite) {
+    return Sprite::Define(sprite.Path() + "#greyed", [sprite] {
+        std::string svg = sprite.Svg();
+        svg.insert(svg.rfind("</svg>"), "</g>");
+        svg.insert(svg.find('>', svg.find("<svg")) + 1,
+                   "<filter id='greyed'><feColorMatrix type='saturate' values='0'/></filter>"
+                   "<g filter='url(#greyed)' opacity='0.8'>");
+        return svg;
+    });
+}
+
 }  // namespace vallum::Kit

@@ -55,5 +55,7 @@ Sprite CardSprite(Hue hue);
 Sprite BarSprite(Hue hue);
 Sprite PanelSprite(Surface surface);
 Sprite TabSprite(bool selected);
+/// The same picture without its colours.
+Sprite Greyed(Sprite sprite);
 
 }  // namespace vallum::Kit

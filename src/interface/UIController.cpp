@@ -1,0 +1,226 @@
+#include "interface/UIController.h"
+
+#include "battle/CatapultController.h"
+#include "battle/MainController.h"
+#include "battle/Touch_Battle.h"
+#include "battle/TowerController.h"
+#include "battle/UpgradesController.h"
+#include "battle/WarfareZone.h"
+#include "battle/WaveController.h"
+#include "data/ConfigPrefsController.h"
+#include "data/PlayerPrefsController.h"
+#include "engine/text/Strings.h"
+#include "engine/text/Translation.h"
+#include "framework/QuarnInjector.h"
+#include "interface/BoostBarController.h"
+#include "interface/SfxUIController.h"
+#include "interface/UIIconManager.h"
+#include "menus/CastleUpgradeController.h"
+#include "services/QuarnEngine.h"
+
+namespace vallum {
+namespace {
+
+using Player = PlayerPrefsController;
+
+constexpr int kCompleteNode = 3;
+
+/// The card of the first node that is not complete, or of the last.
+Sprite CurrentCard(const auto& nodeLevels, const List<Sprite>& cards) {
+    int node = 0;
+    while (node < nodeLevels.Count() - 1 && nodeLevels[node] >= kCompleteNode) ++node;
+    return cards[node];
+}
+
+}  // namespace
+
+void UIController::OnCreate() {
+    quarnEngine = Inject<QuarnEngine>();
+    mainController = Sibling<MainController>();
+    upgradesController = Sibling<UpgradesController>();
+    waveController = Sibling<WaveController>();
+    touchBattle = Sibling<Touch_Battle>();
+    sfxUIController = Sibling<SfxUIController>();
+    // PENDING(TutorialController): tutorialController = Sibling<TutorialController>();
+    // PENDING(BankController): bankController = Sibling<BankController>();
+    // PENDING(SorcererTowerController): sorcererTowerController = Sibling<SorcererTowerController>();
+    // PENDING(UIBankIcon): uiBankIcon = canvasUpgradeBank->Get<UIBankIcon>();
+    // PENDING(UISorcererTowerIcon): uiSorcererTowerIcon = canvasUpgradeSorcererTower->Get<UISorcererTowerIcon>();
+    // PENDING(UIPotionsInvasion): uiPotionsInvasion = canvasInvasion->GetBelow<UIPotionsInvasion>();
+    // PENDING(UIPotionsActivated): uiPotionsActivated = canvasStats->GetBelow<UIPotionsActivated>();
+
+    upgradesController->onGeneralSetted.AddCallback({this, &UIController::ChangeGeneralButtonSprite});
+    warfareObject->SetActive(false);
+    playerWarcryBar->SetActive(false);
+    PlacePanels(MainController::worldScreen);
+    GetLocalizationTexts();
+    ConfigPrefsController::PrepareTranslations();
+    QuarnInjector::the().SetObject<UIController>(this);
+}
+
+void UIController::OnStart() {
+    SetTowersUpgradeIcons();
+    // PENDING(TutorialController): tutorialController->tutorialCompleted.AddSingleCallback({this, &UIController::UpdateGlowMap});
+    UpdateGlowMap();
+    // PENDING(RouletteController): rouletteController = Inject<RouletteController>();
+    SetUIIconManager();
+    RefreshMainUI();
+    UpdateEmperorIcon();
+}
+
+void UIController::OnDestroy() {
+    // The aiming flags outlive the scene.
+    IsShootingCatapult = IsShootingPower = false;
+    QuarnInjector::the().RemoveObject<UIController>();
+}
+
+void UIController::GetLocalizationTexts() {
+    levelAbbreviatedText = ToUpper(Translate("NORMAL/level_ab"));
+    levelText = ToUpper(Translate("NORMAL/level"));
+    maxBigText = ToUpper(Translate("NORMAL/max_big"));
+    wavesText = Translate("NORMAL/waves");
+}
+
+void UIController::SetUIIconManager() {
+    uiIconManager = Inject<UIIconManager>();
+    const Handle<Object> panel = Instantiate("UI/PanelVideoDamage");
+    textExtraDamage = panel->GetBelow<Label>();
+    playerExtraDamage = uiIconManager->NewIconFromObject(*panel, {true, true});
+    playerExtraDamage->Hide();
+    CheckRoulette();
+}
+
+void UIController::PlacePanels(WorldScreen screen) {
+    panelHP.RefreshByWorldScreen(screen);
+    panelWave.RefreshByWorldScreen(screen);
+}
+
+void UIController::ChangeScreen(WorldScreen screen) {
+    warfareZone->DestroyTarget(true, kZero);
+    PlacePanels(screen);
+    for (Object* canvas : {canvasDefence, canvasUpgrade, canvasUpgradeTower, canvasUpgradeCatapult, canvasUpgradeHeroes,
+                           canvasUpgradeBank, canvasUpgradeSorcererTower, canvasInvasion, canvasAttack}) {
+        canvas->SetActive(false);
+    }
+
+    const bool fighting = screen == WorldScreen::Defence || screen == WorldScreen::AttackStarted;
+    if (screen != WorldScreen::AttackStarted) buttonPauseObject->SetActive(screen != WorldScreen::Upgrade);
+    buttonSpeedObject->SetActive(fighting);
+    buttonStoreAttack->SetActive(screen == WorldScreen::Attack);
+    optionsStorePanel->SetActive(screen == WorldScreen::Upgrade && _optionsStoreAvailable);
+    // PENDING(UIPotionsActivated): uiPotionsActivated->Owner().SetActive(screen == WorldScreen::AttackStarted);
+    fighting ? boostBarController->Hide() : boostBarController->Show();
+    if (!fighting && playerExtraDamage) playerExtraDamage->Hide();
+
+    switch (screen) {
+        case WorldScreen::Upgrade:
+            canvasStats->SetActive(true);
+            UpdateUIUpgrade();
+            UpdateAllBars();
+            UpdateBoostsText();
+            UpdateEmperorIcon();
+            break;
+        case WorldScreen::Defence:
+            UpdateBoostsText();
+            UpdateUIDefence();
+            break;
+        case WorldScreen::Attack: UpdateUIInvasion(); break;
+        case WorldScreen::AttackStarted: UpdateUIAttack(); break;
+    }
+}
+
+int UIController::PowerLevel(int power) {
+    return Array<int, kPowers>{Player::GeneralTechPowers_WarCry, Player::GeneralTechPowers_CatapultsShower,
+                               Player::GeneralTechPowers_ArchersShower}[power];
+}
+
+void UIController::UpdateUIDefence() {
+    for (int i = 0; i < kCatapults; ++i) {
+        buttonDefenceCatapult[i]->Owner().SetActive(upgradesController->catapultsController[i]);
+    }
+    canvasDefence->SetActive(true);
+    buttonDefenceTower->Owner().SetActive(upgradesController->towersController[0]);
+    UpdateSpawnButtons();
+    for (int power = 0; power < kPowers; ++power) {
+        buttonDefencePowers[power]->Owner().SetActive(PowerLevel(power) > 0);
+        usedBoostedPower[power] = false;
+        UpdatePowersBoosted(!ConfigPrefsController::IsBoostActivated(BoostType::POWER), power);
+    }
+}
+
+void UIController::UpdateSpawnButtons() {
+    const auto show = [this](int button, bool open, Sprite card) {
+        buttonDefenceUnits[button]->Owner().SetActive(open);
+        buttonDefenceUnitsImage[button]->sprite = card;
+    };
+    show(0, true, CurrentCard(Player::UnitsTechMelee, spriteCardsMelee));
+    show(1, Player::UnitsTechMelee[0] >= kCompleteNode, CurrentCard(Player::UnitsTechSpear, spriteCardsSpear));
+    show(2, Player::UnitsTechSpear[1] >= kCompleteNode, CurrentCard(Player::UnitsTechRanged, spriteCardsRanged));
+    show(3, Player::UnitsTechSpear[2] >= kCompleteNode, CurrentCard(Player::UnitsTechMounted, spriteCardsMounted));
+}
+
+void UIController::UpdatePowersBoosted(bool used, int power) {
+    mainController->timeReloadPowerCounter[power] = used ? 0 : mainController->timeReloadPower[power];
+    buttonDefencePowersImage[power]->sprite = used ? spriteButtonDefencePowersNormal : spriteButtonDefencePowersBoosted;
+    powersBoosted[power]->SetActive(!used);
+    if (used) {
+        usedBoostedPower[power] = true;
+    } else {
+        textPowersBoostedWavesLeft[power]->SetText(ToText(Player::GetBoostValue(BoostType::POWER)));
+    }
+}
+
+void UIController::UpdateUIInvasion() {
+    canvasInvasion->SetActive(true);
+    // PENDING(UIPotionsInvasion): uiPotionsInvasion->Owner().SetActive(Player::mapTutorialCompleted());
+}
+
+void UIController::UpdateUIAttack() {
+    // PENDING(UIPotionsActivated): uiPotionsActivated->Initialize();
+    canvasAttack->SetActive(true);
+    for (int power = 0; power < kPowers; ++power) buttonAttackPowers[power]->Owner().SetActive(PowerLevel(power) > 0);
+}
+
+void UIController::UpdateEmperorIcon() {
+    // PENDING(EmperorIconController): subscriptionManager.isSubscribed ? iconEmperorController->Show() : iconEmperorController->Hide();
+}
+
+void UIController::CheckBoosts() {
+    const bool money = Player::GetBoostValue(BoostType::MONEY) > 0, experience = Player::GetBoostValue(BoostType::XP) > 0;
+    moneyBoosted->SetActive(money);
+    boosted[0]->SetActive(money);
+    xpBoosted->SetActive(experience);
+    boosted[1]->SetActive(experience);
+    UpdateBoostsText();
+}
+
+void UIController::UpdateBoostsText() {
+    textXpBoosted->SetText(ToText(Player::GetBoostValue(BoostType::XP)) + " " + ToUpper(wavesText));
+    textMoneyBoosted->SetText(ToText(Player::GetBoostValue(BoostType::MONEY)) + " " + ToUpper(wavesText));
+}
+
+void UIController::UpdateBoostBar() {
+    boostBarController->Refresh();
+}
+
+void UIController::ChangeGeneralButtonSprite(int generalIndex) {
+    generalButtonImage->sprite = generalButtonSprites[generalIndex];
+}
+
+void UIController::HalfWave() {
+    Player::halfWave = playerWaveImage->fillAmount <= 0.5f;
+}
+
+void UIController::HittingGate() {
+    Player::halfLife = gateLifeImage->fillAmount <= 0.5f;
+}
+
+void UIController::CheckRoulette() {
+    // PENDING(RouletteController): rouletteController->CheckRouletteAvailability();
+}
+
+std::string UIController::FormatString(int value, bool wide) {
+    return "[" + PadLeft(ToText(value), wide ? 4 : 3, '0') + "]";
+}
+
+}  // namespace vallum

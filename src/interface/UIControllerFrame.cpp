@@ -1,0 +1,140 @@
+#include "battle/CatapultController.h"
+#include "battle/GateController.h"
+#include "battle/MainController.h"
+#include "battle/Touch_Battle.h"
+#include "battle/TowerController.h"
+#include "battle/UpgradesController.h"
+#include "battle/WaveController.h"
+#include "data/ConfigPrefsController.h"
+#include "data/EnemyPrefsController.h"
+#include "data/PlayerPrefsController.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
+#include "engine/text/Format.h"
+#include "interface/UIController.h"
+
+namespace vallum {
+namespace {
+
+using Player = PlayerPrefsController;
+using Enemy = EnemyPrefsController;
+
+const GameBalance& Balance() {
+    return ConfigPrefsController::gameBalance;
+}
+
+}  // namespace
+
+void UIController::OnFrame() {
+    if (timeToEnableButtons > 0) timeToEnableButtons -= Time::Delta();
+    if (Input::BackPressed()) WatchBackKey();
+    ShowFigures();
+    AdvanceWarCry();
+    if (upgradesController->towersController[0]) AdvanceBallistas();
+    if (MainController::IsFighting()) ShowPowers();
+    AdvanceCatapults();
+    if (MainController::IsFighting()) AdvanceSpawns();
+}
+
+void UIController::WatchBackKey() {
+    // PENDING(RouletteController): if (rouletteController->popupOpen) return;
+    // PENDING(UIBankMenu): if (UIBankMenu::bankWindowOpen && !Player::bankTutorialDone()) return;
+    if (MainController::worldScreen == WorldScreen::Upgrade) {
+        // PENDING(UIWindowTutorial): if (UIWindowTutorial::WindowOpen) return;
+        if (!IsAnyWindowOpen()) ButtonPressPause();
+    } else if (!isShowingAnimation && !(canvasStore && canvasStore->Active())) {
+        ButtonPressPause();
+    }
+}
+
+void UIController::ShowFigures() {
+    if (upgradesController->gateController) {
+        const float life = std::max(mainController->gateLifeActual, 0.0f);
+        gateLifeText->SetText(FormatNumber(life) + " / " + FormatNumber(mainController->gateLife));
+        gateLifeImage->fillAmount = life / mainController->gateLife;
+    }
+
+    playerLevelText->SetText(levelAbbreviatedText + " " + FormatNumber(Player::playerLevel));
+    const auto& thresholds = Balance().playerExpLevels;
+    const bool rising = Player::playerLevel < thresholds.Count();
+    playerLevelImage->fillAmount = rising ? Player::playerExp / thresholds[Player::playerLevel] : 1;
+    playerExpCountText->SetText(rising ? ToText(ToInt(Player::playerExp)) : maxBigText);
+
+    const std::string money = FormatNumber(std::floor(Player::playerMoney));
+    playerMoneyText->SetText(money);
+    // PENDING(UIIncomeColonies): if (uiIncomeColonies->textNoIncome) uiIncomeColonies->textNoIncome->SetText(money);
+    rubyAmountText->SetText(ToText(Prefs::GetInt("playerRubies")));
+
+    playerWaveImage->fillAmount = waveController->waveTimeActual / waveController->waveTime;
+}
+
+void UIController::AdvanceWarCry() {
+    float& left = upgradesController->timeWarcryActual;
+    if (left <= 0) return;
+    left = std::max(left - Time::Delta(), 0.0f);
+    playerWarcryImage->fillAmount = left / upgradesController->timeWarcry;
+    if (left == 0) upgradesController->FinishWarCry();
+}
+
+void UIController::AdvanceBallistas() {
+    const int level = MainController::IsAtHome() ? Player::TowerLvl : Enemy::TowerLvl;
+    const float base = Balance().cooldownTowerBase;
+    float reloaded = Time::Delta() * (base + base * Balance().cooldownTowerPerLevel * level);
+    if (Player::GetBoostValue(BoostType::RECHARGE) > 0) {
+        reloaded *= ConfigPrefsController::GetBoostDefinition(BoostType::RECHARGE).modifier;
+    }
+    const float counter = upgradesController->towerTimeReloadCounter += reloaded;
+    buttonTowerImage->fillAmount = counter / upgradesController->towerTimeReload;
+
+    const auto aims = [](const TowerController* tower) { return tower && tower->TargetObject(); };
+    const bool ready = counter >= upgradesController->towerTimeReload &&
+                       std::ranges::any_of(upgradesController->towersController, aims);
+    if (MainController::IsAtHome()) {
+        SetTowerReady(ready);
+    } else if (ready && MainController::IsFighting()) {
+        ButtonPressShootTower();
+    }
+}
+
+void UIController::ShowPowers() {
+    const auto& fills = MainController::IsAtHome() ? buttonDefencePowersImage : buttonAttackPowersImage;
+    for (int power = 0; power < kPowers; ++power) {
+        if (PowerLevel(power) <= 0) continue;
+        const float counter = mainController->timeReloadPowerCounter[power];
+        fills[power]->fillAmount = counter / mainController->timeReloadPower[power];
+        SetPowerReady(power, counter >= mainController->timeReloadPower[power]);
+    }
+}
+
+void UIController::AdvanceCatapults() {
+    for (int i = 0; i < kCatapults; ++i) {
+        const CatapultController* catapult = upgradesController->catapultsController[i];
+        if (!catapult) continue;
+        buttonCatapultImage[i]->fillAmount = catapult->timeReloadCounter / catapult->timeReload;
+        const bool ready = catapult->timeReloadCounter >= catapult->timeReload;
+        if (MainController::IsAtHome()) {
+            buttonDefenceCatapult[i]->SetInteractable(ready);
+            UpdateCatapultImage(i, ready);
+        } else if (ready && MainController::IsFighting()) {
+            ButtonPressShootCatapultAI(i);
+        }
+    }
+}
+
+void UIController::AdvanceSpawns() {
+    const float readiness = upgradesController->timeSpawn;
+    const int cohorts = ToInt(readiness / Balance().spawnTimeRequiredPerUnit);
+    playerSpawnImage->fillAmount = readiness;
+    playerSpawnText->SetText(cohorts == 2 ? "2" : cohorts == 1 ? "1" : "0");
+
+    if (MainController::IsAtHome()) {
+        for (Button* button : buttonDefenceUnits) button->SetInteractable(readiness >= Balance().spawnTimeRequiredPerUnit);
+    } else if (upgradesController->enemyTimeSpawn >= Enemy::SpawnTimeUnits) {
+        const int soldiers = Clamp(Enemy::SoldiersPerCohort, 1, WaveController::MAX_UNITS_PER_COHORT);
+        upgradesController->SpawnUnitBarbarian(CohortStance::Defender, Enemy::FactionSelected,
+                                               upgradesController->GetUnitType(), Enemy::UnitsSkin, soldiers, 0);
+    }
+}
+
+}  // namespace vallum

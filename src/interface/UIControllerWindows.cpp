@@ -1,0 +1,267 @@
+#include "battle/MainController.h"
+#include "battle/Touch_Battle.h"
+#include "battle/UpgradesController.h"
+#include "data/ConfigPrefsController.h"
+#include "data/PlayerPrefsController.h"
+#include "engine/core/Time.h"
+#include "host/Device.h"
+#include "interface/SfxUIController.h"
+#include "interface/SimpleAnimations.h"
+#include "interface/UIController.h"
+#include "interface/UIIconManager.h"
+#include "services/QuarnEngine.h"
+
+namespace vallum {
+namespace {
+
+using Player = PlayerPrefsController;
+using Config = ConfigPrefsController;
+
+constexpr int kPotionTab = 1;
+constexpr int kOffersTab = 3;
+
+/// Shows the window that `kept` holds, or else builds it.
+Object& ShowKept(Handle<Object>& kept, const Template& source) {
+    if (!kept) kept = Instantiate(source);
+    kept->SetActive(true);
+    return *kept;
+}
+
+}  // namespace
+
+bool UIController::IsAnyWindowOpen() {
+    return Touch_Battle::IsWindowBigOpen || Touch_Battle::IsWindowSmallOpen;
+}
+
+void UIController::LeaveIdleHome() {
+    // PENDING(UIIncomeColonies): uiIncomeColonies->ResetHackControl();
+    mainController->HideOffer();
+}
+
+void UIController::PrepareForWindow() {
+    DeactivateSmallMenues();
+    sfxUIController->PlaySound(SfxUI::ClickDefault);
+    mainController->HideOffer();
+}
+
+void UIController::SetHomePanelsShown(bool shown) {
+    subCanvasUpgradeUnits->SetActive(shown);
+    subCanvasUpgradeTurn->SetActive(shown);
+    SetOptionsStoreAvailable(shown);
+    uiIconManager->SetHidden(!shown);
+}
+
+bool UIController::BeginHomeWindow() {
+    if (IsAnyWindowOpen()) return false;
+    Touch_Battle::IsWindowBigOpen = true;
+    LeaveIdleHome();
+    return true;
+}
+
+bool UIController::BeginSmallWindow() {
+    if (Touch_Battle::IsWindowBigOpen) return false;
+    PrepareForWindow();
+    Touch_Battle::IsWindowSmallOpen = true;
+    SetHomePanelsShown(false);
+    return true;
+}
+
+bool UIController::CheckPurchasesReady() {
+    const bool ready = quarnEngine->GetStatusIAPs() == ComponentStatus::INITIALIZED;
+    if (!ready) ShowNoConnectionPopup();
+    return ready;
+}
+
+void UIController::DeactivateSmallMenues() {
+    for (Object* window : {canvasBallista, canvasCatapult, canvasHeroes, canvasBank, canvasNoRubies,
+                           canvasBankConnection, canvasStore, canvasExtraBank}) {
+        if (window) window->SetActive(false);
+    }
+}
+
+void UIController::BackFromUpgradeWindow() {
+    if (MainController::worldScreen == WorldScreen::Upgrade) {
+        mainController->UnhideOffer();
+        SetHomePanelsShown(true);
+        canvasUpgrade->SetActive(true);
+        Touch_Battle::IsWindowBigOpen = Touch_Battle::IsWindowSmallOpen = false;
+        upgradesController->SetHeroes();
+        UpdateButtonGlows();
+    }
+
+    if (std::exchange(openedStoreFromBank, false)) ButtonPressUpgradeBank();
+    if (const int slot = std::exchange(openedStoreFromHero, -1); slot != -1) ButtonPressUpgradeHeroe(slot);
+    // PENDING(UIPotionsInvasion): if (std::exchange(openedStoreFromInvasion, false)) uiPotionsInvasion->ShowInvasionPopup();
+    if (std::exchange(fromSorcererTower, false)) ButtonPressUpgradeSorcererTower();
+}
+
+void UIController::ButtonPressStore() {
+    ButtonPressStore(kOffersTab);
+}
+
+void UIController::ButtonPressStore([[maybe_unused]] int tab) {
+    if (!Touch_Battle::IsWindowBigOpen) {
+        Touch_Battle::IsWindowBigOpen = true;
+        PrepareForWindow();
+        ShowKept(canvasStore, "UI/CanvasStore");
+        // PENDING(StoreUIController): storeUIController = canvasStore->Get<StoreUIController>(); storeUIController->Initialize(tab);
+    }
+    // PENDING(StoreUIController): else if (storeUIController) storeUIController->SetMenu(kOffersTab);
+    if (Player::NewOffersToSee()) Player::SetNewOffersToSee(false);
+    RefreshBannerOffer();
+}
+
+void UIController::OpenStore(bool fromBank, int fromHero, bool fromInvasion, bool fromTower) {
+    openedStoreFromBank = fromBank;
+    openedStoreFromHero = fromHero;
+    openedStoreFromInvasion = fromInvasion;
+    fromSorcererTower = fromTower;
+    ButtonPressStore(fromInvasion ? kPotionTab : kOffersTab);
+}
+
+void UIController::ButtonPressOffer() {
+    if (!CheckPurchasesReady() || Touch_Battle::IsWindowBigOpen) return;
+    Touch_Battle::IsWindowBigOpen = true;
+    PrepareForWindow();
+    ShowKept(canvasOffer, "UI/CanvasOffer");
+    // PENDING(OfferController): canvasOffer->Get<OfferController>()->Initialize();
+}
+
+void UIController::ButtonPressEmperorGift() {
+    if (!CheckPurchasesReady()) return;
+    // PENDING(SubscriptionManager): if not initialized, Initialize(); if still not, return ShowNoConnectionPopup();
+    if (Touch_Battle::IsWindowBigOpen) return;
+    Touch_Battle::IsWindowBigOpen = true;
+    PrepareForWindow();
+    // PENDING(EmperorClaimController): if (isSubscribed || GetTotalClaims() > 0) return ShowKept(canvasEmperorClaim, "UI/Store/CanvasEmperorClaim").Get<EmperorClaimController>()->Initialize();
+    // PENDING(EmperorGiftsController): ShowKept(canvasEmperorSubscription, "UI/Store/CanvasEmperorGift").Get<EmperorGiftsController>()->Initialize();
+}
+
+void UIController::ButtonPressUpgradeCastle() {
+    if (!BeginHomeWindow()) return;
+    UpdateUIUpgrade();
+    onCastleOpen.Dispatch();
+}
+
+void UIController::ButtonPressUpgradeGeneral() {
+    if (!BeginHomeWindow()) return;
+    ShowKept(canvasGeneralTree, "UI/CanvasGeneralTree");
+    onGeneralUpgradeOpen.Dispatch();
+}
+
+void UIController::ButtonPressUpgradeUnits() {
+    if (!BeginHomeWindow()) return;
+    ShowKept(canvasUnitsTree, "UI/CanvasUnitsTree");
+    // PENDING(UIUnitsTechnology): canvasUnitsTree->Get<UIUnitsTechnology>()->Initialize();
+    onUnitUpgradeOpen.Dispatch();
+}
+
+void UIController::ButtonPressUpgradeBallistaAmmo([[maybe_unused]] int slot) {
+    if (!BeginSmallWindow()) return;
+    ShowKept(canvasBallista, "UI/CanvasBallista");
+    // PENDING(UIBallistaMenu): towerSlotSelected = slot; UpdateBars(); UpdateUIUpgradeTowerAmmo(slot);
+}
+
+void UIController::ButtonPressUpgradeCatapultAmmo([[maybe_unused]] int slot) {
+    if (!BeginSmallWindow()) return;
+    ShowKept(canvasCatapult, "UI/CanvasCatapult");
+    // PENDING(UICatapultMenu): catapultSlotSelected = slot; UpdateBars(); UpdateUIUpgradeCatapultAmmo(slot);
+}
+
+void UIController::ButtonPressUpgradeHeroe([[maybe_unused]] int slot) {
+    if (!BeginSmallWindow()) return;
+    ShowKept(canvasHeroes, "UI/CanvasHeroes");
+    // PENDING(UIHeroesMenu): canvasHeroes->Get<UIHeroesMenu>()->Initialize(slot);
+}
+
+void UIController::ButtonPressUpgradeBank() {
+    if (Touch_Battle::IsWindowBigOpen) return;
+    // PENDING(BankController): if RewardCalculated && GetRewardAccumulated() > 0: when a video is loaded and "bankCheckPendingReward" >= bankExtraQualifier * GetMaxReward(BankLvl), ShowKept(canvasExtraBank, "Canvas/CanvasExtraBank") + BankVideo::Initialize, else ClickBuy, uiBankIcon->AnimationPayReward(), PayReward(false); return.
+    PrepareForWindow();
+    // PENDING(BankController): if RewardCalculated: on Upgrade SetHomePanelsShown(false); ShowKept(canvasBank, "UI/CanvasBank") + UIBankMenu::Initialize; else ShowKept(canvasBankConnection, "Windows/CanvasBankConnection") + BankConnectionUI::Initialize(bankController, this).
+}
+
+void UIController::ButtonPressUpgradeSorcererTower() {
+    if (Touch_Battle::IsWindowBigOpen) return;
+    DeactivateSmallMenues();
+    BackFromUpgradeWindow();
+    if (quarnEngine->GetStatusTimeRetriever() != ComponentStatus::INITIALIZED) return ShowNoConnectionPopup();
+    // PENDING(SorcererTowerController): uiSorcererTowerIcon->iconGlow = false; status 1: ShowKept(canvasSorcererTowerCrafting, "UI/SorcererTower/CanvasSorcererTowerCrafting") + UISorcererTowerCrafting::Initialize, else ShowKept(canvasSorcererTower, "UI/SorcererTower/CanvasSorcererTower") + UISorcererTowerMenu::Initialize.
+}
+
+void UIController::ButtonPressPause() {
+    sfxUIController->PlaySound(SfxUI::ClickDefault);
+    mainController->HideOffer();
+    if (Time::Scale() <= 0) return;
+    Instantiate("Windows/CanvasPause");
+}
+
+void UIController::ShowNoConnectionPopup() {
+    Instantiate("Canvas/CanvasNoConnection");
+}
+
+void UIController::OnPause(bool paused) {
+    if (paused) {
+        // PENDING(BankController): bankController->CheckStatus();
+        // PENDING(RouletteController): also pause when on Upgrade && rouletteController->popupOpen && rouletteController->stopEnabled
+        if (MainController::ExpectingFinishGame) ButtonPressPause();
+        return;
+    }
+    // PENDING(BankController): bankController->isBackFromBackground = true;
+    // PENDING(SubscriptionManager): if not initialized, Initialize(); if initialized now, UpdateSubscriptionInfo();
+}
+
+void UIController::WinWave() {
+    ShowBanner("Canvas/Message/CanvasWaveWin", SfxUI::WinWave, true);
+}
+
+void UIController::LoseWave() {
+    ShowBanner("Canvas/Message/CanvasWaveLose", SfxUI::LoseWave, true);
+}
+
+void UIController::WinInvasion() {
+    ShowBanner("Canvas/Message/CanvasInvasionWin", SfxUI::WinInvasion, false);
+}
+
+void UIController::LoseInvasion() {
+    ShowBanner("Canvas/Message/CanvasInvasionLose", SfxUI::LoseInvasion, false);
+}
+
+void UIController::ShowBanner(const char* path, SfxUI sound, bool atHome) {
+    isShowingAnimation = true;
+    sfxUIController->PlaySound(sound);
+    Instantiate(path)->Get<SimpleAnimationDestroy>()->destroySignal.AddSingleCallback(
+        {this, &UIController::OnWaveAnimationEnd});
+    SetOptionsActive(false);
+    if (!atHome) return;
+    touchBattle->MoveCameraToWalls();
+    UpdateButtonGlows();
+}
+
+void UIController::SetOptionsActive(bool active) {
+    buttonPauseObject->SetActive(active);
+    buttonSpeedObject->SetActive(active);
+}
+
+void UIController::OnWaveAnimationEnd() {
+    isShowingAnimation = false;
+    UnlockHero();
+    UnlockRoulette();
+    onWaveAnimationEnd.Dispatch();
+}
+
+void UIController::UnlockHero() {
+    const GameBalance& balance = Config::gameBalance;
+    if (Player::playerWave <= balance.heroUnlockWave || Player::HeroeLvl[balance.heroUnlockId] != 0) return;
+    // PENDING(UIWindowInfo): Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(CityCharacter::Hero, balance.heroUnlockId);
+}
+
+void UIController::UnlockRoulette() {
+    if (Player::playerWave <= Config::gameBalance.rouletteUnlockWave || Player::tutorialRoulette) return;
+    Player::tutorialRoulette = true;
+    Player::SaveTutorial();
+    // PENDING(RouletteController): Instantiate("Canvas/Tutorial/CanvasRouletteUnlock");
+    CheckRoulette();
+}
+
+}  // namespace vallum
