@@ -10,7 +10,7 @@
 namespace vallum {
 namespace {
 
-using Player = PlayerPrefsController;
+namespace Player = PlayerPrefsController;
 
 constexpr Array<BoostType, 6> kBattleBoosts{BoostType::DAMAGE,   BoostType::HP,   BoostType::RELOAD,
                                             BoostType::RECHARGE, BoostType::HERO, BoostType::SHIELD};

@@ -9,26 +9,24 @@
 #include "battle/WaveController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
+#include "data/UnitKinds.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
 #include "framework/QuarnInjector.h"
 #include "interface/BoostBarController.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIIconManager.h"
-#include "menus/CastleUpgradeController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
 namespace {
 
-using Player = PlayerPrefsController;
-
-constexpr int kCompleteNode = 3;
+namespace Player = PlayerPrefsController;
 
 /// The card of the first node that is not complete, or of the last.
 Sprite CurrentCard(const auto& nodeLevels, const List<Sprite>& cards) {
     int node = 0;
-    while (node < nodeLevels.Count() - 1 && nodeLevels[node] >= kCompleteNode) ++node;
+    while (node < nodeLevels.Count() - 1 && nodeLevels[node] >= kLevelsPerUnit) ++node;
     return cards[node];
 }
 
@@ -154,9 +152,9 @@ void UIController::UpdateSpawnButtons() {
         buttonDefenceUnitsImage[button]->sprite = card;
     };
     show(0, true, CurrentCard(Player::UnitsTechMelee, spriteCardsMelee));
-    show(1, Player::UnitsTechMelee[0] >= kCompleteNode, CurrentCard(Player::UnitsTechSpear, spriteCardsSpear));
-    show(2, Player::UnitsTechSpear[1] >= kCompleteNode, CurrentCard(Player::UnitsTechRanged, spriteCardsRanged));
-    show(3, Player::UnitsTechSpear[2] >= kCompleteNode, CurrentCard(Player::UnitsTechMounted, spriteCardsMounted));
+    show(1, Player::UnitsTechMelee[0] >= kLevelsPerUnit, CurrentCard(Player::UnitsTechSpear, spriteCardsSpear));
+    show(2, Player::UnitsTechSpear[1] >= kLevelsPerUnit, CurrentCard(Player::UnitsTechRanged, spriteCardsRanged));
+    show(3, Player::UnitsTechSpear[2] >= kLevelsPerUnit, CurrentCard(Player::UnitsTechMounted, spriteCardsMounted));
 }
 
 void UIController::UpdatePowersBoosted(bool used, int power) {

@@ -15,7 +15,7 @@
 namespace vallum {
 namespace {
 
-using Player = PlayerPrefsController;
+namespace Player = PlayerPrefsController;
 
 constexpr int kWarCry = 0;
 /// An enemy catapult leaves alone the soldiers at this x and beyond.

@@ -10,15 +10,14 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
 #include "interface/UIController.h"
 
 namespace vallum {
 namespace {
 
-using Player = PlayerPrefsController;
-using Enemy = EnemyPrefsController;
+namespace Player = PlayerPrefsController;
+namespace Enemy = EnemyPrefsController;
 
 const GameBalance& Balance() {
     return ConfigPrefsController::gameBalance;
@@ -56,15 +55,15 @@ void UIController::ShowFigures() {
     }
 
     playerLevelText->SetText(levelAbbreviatedText + " " + FormatNumber(Player::playerLevel));
-    const auto& thresholds = Balance().playerExpLevels;
+    const auto& thresholds = Player::playerExpLevels;
     const bool rising = Player::playerLevel < thresholds.Count();
     playerLevelImage->fillAmount = rising ? Player::playerExp / thresholds[Player::playerLevel] : 1;
     playerExpCountText->SetText(rising ? ToText(ToInt(Player::playerExp)) : maxBigText);
 
-    const std::string money = FormatNumber(std::floor(Player::playerMoney));
+    const std::string money = FormatNumber(std::floor(Player::playerMoney()));
     playerMoneyText->SetText(money);
     // PENDING(UIIncomeColonies): if (uiIncomeColonies->textNoIncome) uiIncomeColonies->textNoIncome->SetText(money);
-    rubyAmountText->SetText(ToText(Prefs::GetInt("playerRubies")));
+    rubyAmountText->SetText(ToText(Player::playerRubies()));
 
     playerWaveImage->fillAmount = waveController->waveTimeActual / waveController->waveTime;
 }
@@ -82,7 +81,7 @@ void UIController::AdvanceBallistas() {
     const float base = Balance().cooldownTowerBase;
     float reloaded = Time::Delta() * (base + base * Balance().cooldownTowerPerLevel * level);
     if (Player::GetBoostValue(BoostType::RECHARGE) > 0) {
-        reloaded *= ConfigPrefsController::GetBoostDefinition(BoostType::RECHARGE).modifier;
+        reloaded *= ConfigPrefsController::GetBoostDefinition(BoostType::RECHARGE)->modifier;
     }
     const float counter = upgradesController->towerTimeReloadCounter += reloaded;
     buttonTowerImage->fillAmount = counter / upgradesController->towerTimeReload;

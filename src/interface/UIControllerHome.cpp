@@ -4,6 +4,7 @@
 #include "battle/UpgradesController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
+#include "data/UnitKinds.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
 #include "framework/QuarnInjector.h"
@@ -15,8 +16,10 @@
 namespace vallum {
 namespace {
 
-using Player = PlayerPrefsController;
-using Config = ConfigPrefsController;
+namespace Player = PlayerPrefsController;
+namespace Config = ConfigPrefsController;
+
+constexpr int kNothingToBuy = std::numeric_limits<int>::max();
 
 /// How high the buttons over the engines stand, for each model of the wall.
 struct ButtonHeights {
@@ -40,13 +43,14 @@ bool IsHomeScreen() {
 }
 
 /// The number of complete nodes, which is also the line's next node.
-int GetUnitTechIndex(const auto& nodeLevels) {
-    return static_cast<int>(std::ranges::count_if(nodeLevels, [](int level) { return level > 2; }));
+int GetUnitTechIndex(std::span<const int> nodeLevels) {
+    return static_cast<int>(std::ranges::count_if(nodeLevels, [](int level) { return level >= kLevelsPerUnit; }));
 }
 
-int GetUnitTechPrice(CohortType type, CohortSubType subType, const auto& nodeLevels) {
-    const int node = GetUnitTechIndex(nodeLevels);
-    return node < nodeLevels.Count() ? Config::GetUpgradeUnitPrice(type, subType, node) : std::numeric_limits<int>::max();
+int GetUnitTechPrice(UnitType line) {
+    const int node = GetUnitTechIndex(Player::UnitsTech(line));
+    if (node >= std::ssize(Player::UnitsTech(line))) return kNothingToBuy;
+    return Config::GetUpgradeUnitPrice(CohortKindOf(line).type, CohortKindOf(line).subType, node);
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ void UIController::UpdateUIUpgrade() {
     // PENDING(UISorcererTowerIcon): uiSorcererTowerIcon->UpdateIconStatus();
 
     CheckBoosts();
-    rubyAmountText->SetText(ToText(Prefs::GetInt("playerRubies")));
+    rubyAmountText->SetText(ToText(Player::playerRubies()));
     UpdateCastleRows();
     if (uiIconManager) uiIconManager->RefreshIcons();
 
@@ -133,16 +137,15 @@ void UIController::UpdateGlowCastle() {
 }
 
 void UIController::UpdateGlowGeneral() {
-    upgradeHeroEffect->SetActive(Player::playerExpPoints > 0);
+    upgradeHeroEffect->SetActive(Player::playerExpPoints() > 0);
 }
 
 void UIController::UpdateGlowUnits() {
-    const int cheapest = std::min({GetUnitTechPrice(CohortType::Mixed, CohortSubType::None, Player::UnitsTechMelee),
-                                   GetUnitTechPrice(CohortType::Mixed, CohortSubType::Spear, Player::UnitsTechSpear),
-                                   GetUnitTechPrice(CohortType::Mixed, CohortSubType::Mounted, Player::UnitsTechMounted),
-                                   GetUnitTechPrice(CohortType::Ranged, CohortSubType::Javaline, Player::UnitsTechRanged),
-                                   GetUnitTechPrice(CohortType::Siege, CohortSubType::None, Player::UnitsTechSiege)});
-    upgradeUnitsEffect->SetActive(cheapest < std::numeric_limits<int>::max() && Player::playerMoney >= cheapest);
+    using enum UnitType;
+    upgradeUnitsEffect->SetActive(std::ranges::any_of(std::array{Sword, Spear, Mounted, Archer, Siege}, [](UnitType line) {
+        const int price = GetUnitTechPrice(line);
+        return price != kNothingToBuy && Player::playerMoney() >= price;
+    }));
 }
 
 void UIController::UpdateGlowMap() {
@@ -180,7 +183,7 @@ void UIController::SetInitialBankStatus() {
     SetBankIconStatus();
     if (!IsHomeScreen()) return;
     if (Player::BankLvl() >= 0) {
-        Player::SetBankTutorialDone(true);
+        Player::bankTutorialDone = true;
         Prefs::Flush();
     }
     // PENDING(BankController): else if (bankController->RewardCalculated) BankTutorial();
@@ -199,7 +202,7 @@ void UIController::SorcererTowerTutorial() {
     if (Player::sorcererTowerTutorialDone()) return;
     Inject<CastleUpgradeController>()->ClosePopup();
     // PENDING(UIWindowTutorial): Instantiate("CANVAS/Tutorial/CanvasTutorial_SorcererTower");
-    Player::SetSorcererTowerTutorialDone(true);
+    Player::sorcererTowerTutorialDone = true;
     Player::sorcererTowerUnlocked = true;
     Player::SaveSorcererTowerUnlocked();
     upgradesController->ShowSorcererTower();

@@ -3,6 +3,7 @@
 #include "battle/UpgradesController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
+#include "data/ResourcesConstants.h"
 #include "engine/core/Time.h"
 #include "host/Device.h"
 #include "interface/SfxUIController.h"
@@ -14,8 +15,9 @@
 namespace vallum {
 namespace {
 
-using Player = PlayerPrefsController;
-using Config = ConfigPrefsController;
+namespace Player = PlayerPrefsController;
+namespace Paths = ResourcesConstants;
+namespace Config = ConfigPrefsController;
 
 constexpr int kPotionTab = 1;
 constexpr int kOffersTab = 3;
@@ -103,11 +105,11 @@ void UIController::ButtonPressStore([[maybe_unused]] int tab) {
     if (!Touch_Battle::IsWindowBigOpen) {
         Touch_Battle::IsWindowBigOpen = true;
         PrepareForWindow();
-        ShowKept(canvasStore, "UI/CanvasStore");
+        ShowKept(canvasStore, Paths::CANVAS_STORE);
         // PENDING(StoreUIController): storeUIController = canvasStore->Get<StoreUIController>(); storeUIController->Initialize(tab);
     }
     // PENDING(StoreUIController): else if (storeUIController) storeUIController->SetMenu(kOffersTab);
-    if (Player::NewOffersToSee()) Player::SetNewOffersToSee(false);
+    if (Player::NewOffersToSee()) Player::NewOffersToSee = false;
     RefreshBannerOffer();
 }
 
@@ -123,7 +125,7 @@ void UIController::ButtonPressOffer() {
     if (!CheckPurchasesReady() || Touch_Battle::IsWindowBigOpen) return;
     Touch_Battle::IsWindowBigOpen = true;
     PrepareForWindow();
-    ShowKept(canvasOffer, "UI/CanvasOffer");
+    ShowKept(canvasOffer, Paths::CANVAS_OFFER);
     // PENDING(OfferController): canvasOffer->Get<OfferController>()->Initialize();
 }
 
@@ -133,8 +135,8 @@ void UIController::ButtonPressEmperorGift() {
     if (Touch_Battle::IsWindowBigOpen) return;
     Touch_Battle::IsWindowBigOpen = true;
     PrepareForWindow();
-    // PENDING(EmperorClaimController): if (isSubscribed || GetTotalClaims() > 0) return ShowKept(canvasEmperorClaim, "UI/Store/CanvasEmperorClaim").Get<EmperorClaimController>()->Initialize();
-    // PENDING(EmperorGiftsController): ShowKept(canvasEmperorSubscription, "UI/Store/CanvasEmperorGift").Get<EmperorGiftsController>()->Initialize();
+    // PENDING(EmperorClaimController): if (isSubscribed || GetTotalClaims() > 0) return ShowKept(canvasEmperorClaim, Paths::CANVAS_EMPEROR_CLAIM).Get<EmperorClaimController>()->Initialize();
+    // PENDING(EmperorGiftsController): ShowKept(canvasEmperorSubscription, Paths::CANVAS_EMPEROR_GIFT).Get<EmperorGiftsController>()->Initialize();
 }
 
 void UIController::ButtonPressUpgradeCastle() {
@@ -145,40 +147,40 @@ void UIController::ButtonPressUpgradeCastle() {
 
 void UIController::ButtonPressUpgradeGeneral() {
     if (!BeginHomeWindow()) return;
-    ShowKept(canvasGeneralTree, "UI/CanvasGeneralTree");
+    ShowKept(canvasGeneralTree, Paths::GENERAL_TREE_PATH);
     onGeneralUpgradeOpen.Dispatch();
 }
 
 void UIController::ButtonPressUpgradeUnits() {
     if (!BeginHomeWindow()) return;
-    ShowKept(canvasUnitsTree, "UI/CanvasUnitsTree");
+    ShowKept(canvasUnitsTree, Paths::UNIT_TREE_PATH);
     // PENDING(UIUnitsTechnology): canvasUnitsTree->Get<UIUnitsTechnology>()->Initialize();
     onUnitUpgradeOpen.Dispatch();
 }
 
 void UIController::ButtonPressUpgradeBallistaAmmo([[maybe_unused]] int slot) {
     if (!BeginSmallWindow()) return;
-    ShowKept(canvasBallista, "UI/CanvasBallista");
+    ShowKept(canvasBallista, Paths::CANVAS_BALLISTA);
     // PENDING(UIBallistaMenu): towerSlotSelected = slot; UpdateBars(); UpdateUIUpgradeTowerAmmo(slot);
 }
 
 void UIController::ButtonPressUpgradeCatapultAmmo([[maybe_unused]] int slot) {
     if (!BeginSmallWindow()) return;
-    ShowKept(canvasCatapult, "UI/CanvasCatapult");
+    ShowKept(canvasCatapult, Paths::CANVAS_CATAPULT);
     // PENDING(UICatapultMenu): catapultSlotSelected = slot; UpdateBars(); UpdateUIUpgradeCatapultAmmo(slot);
 }
 
 void UIController::ButtonPressUpgradeHeroe([[maybe_unused]] int slot) {
     if (!BeginSmallWindow()) return;
-    ShowKept(canvasHeroes, "UI/CanvasHeroes");
+    ShowKept(canvasHeroes, Paths::CANVAS_HEROES);
     // PENDING(UIHeroesMenu): canvasHeroes->Get<UIHeroesMenu>()->Initialize(slot);
 }
 
 void UIController::ButtonPressUpgradeBank() {
     if (Touch_Battle::IsWindowBigOpen) return;
-    // PENDING(BankController): if RewardCalculated && GetRewardAccumulated() > 0: when a video is loaded and "bankCheckPendingReward" >= bankExtraQualifier * GetMaxReward(BankLvl), ShowKept(canvasExtraBank, "Canvas/CanvasExtraBank") + BankVideo::Initialize, else ClickBuy, uiBankIcon->AnimationPayReward(), PayReward(false); return.
+    // PENDING(BankController): if RewardCalculated && GetRewardAccumulated() > 0: when a video is loaded and "bankCheckPendingReward" >= bankExtraQualifier * GetMaxReward(BankLvl), ShowKept(canvasExtraBank, Paths::CANVAS_EXTRA_BANK) + BankVideo::Initialize, else ClickBuy, uiBankIcon->AnimationPayReward(), PayReward(false); return.
     PrepareForWindow();
-    // PENDING(BankController): if RewardCalculated: on Upgrade SetHomePanelsShown(false); ShowKept(canvasBank, "UI/CanvasBank") + UIBankMenu::Initialize; else ShowKept(canvasBankConnection, "Windows/CanvasBankConnection") + BankConnectionUI::Initialize(bankController, this).
+    // PENDING(BankController): if RewardCalculated: on Upgrade SetHomePanelsShown(false); ShowKept(canvasBank, Paths::CANVAS_BANK) + UIBankMenu::Initialize; else ShowKept(canvasBankConnection, Paths::CANVAS_BANK_CONECTION) + BankConnectionUI::Initialize(bankController, this).
 }
 
 void UIController::ButtonPressUpgradeSorcererTower() {
@@ -186,18 +188,21 @@ void UIController::ButtonPressUpgradeSorcererTower() {
     DeactivateSmallMenues();
     BackFromUpgradeWindow();
     if (quarnEngine->GetStatusTimeRetriever() != ComponentStatus::INITIALIZED) return ShowNoConnectionPopup();
-    // PENDING(SorcererTowerController): uiSorcererTowerIcon->iconGlow = false; status 1: ShowKept(canvasSorcererTowerCrafting, "UI/SorcererTower/CanvasSorcererTowerCrafting") + UISorcererTowerCrafting::Initialize, else ShowKept(canvasSorcererTower, "UI/SorcererTower/CanvasSorcererTower") + UISorcererTowerMenu::Initialize.
+    // PENDING(SorcererTowerController): uiSorcererTowerIcon->iconGlow = false; status 1: ShowKept(canvasSorcererTowerCrafting, Paths::CANVAS_SORCERER_TOWER_CRAFTING) + UISorcererTowerCrafting::Initialize, else ShowKept(canvasSorcererTower, Paths::CANVAS_SORCERER_TOWER) + UISorcererTowerMenu::Initialize.
 }
 
 void UIController::ButtonPressPause() {
     sfxUIController->PlaySound(SfxUI::ClickDefault);
     mainController->HideOffer();
     if (Time::Scale() <= 0) return;
-    Instantiate("Windows/CanvasPause");
+    const RuntimePlatform platform = Device::Get().Platform();
+    const bool android = platform == RuntimePlatform::Android;
+    quarnEngine->PostDebugInfo(android ? "Android" : platform == RuntimePlatform::IPhonePlayer ? "IPhonePlayer" : "Other");
+    if (platform != RuntimePlatform::Other) Instantiate(android ? Paths::CANVAS_PAUSE : Paths::CANVAS_PAUSE_IOS);
 }
 
 void UIController::ShowNoConnectionPopup() {
-    Instantiate("Canvas/CanvasNoConnection");
+    Instantiate(Paths::CANVAS_NO_CONECTION);
 }
 
 void UIController::OnPause(bool paused) {
@@ -212,19 +217,19 @@ void UIController::OnPause(bool paused) {
 }
 
 void UIController::WinWave() {
-    ShowBanner("Canvas/Message/CanvasWaveWin", SfxUI::WinWave, true);
+    ShowBanner(Paths::CANVAS_WAVE_WIN, SfxUI::WinWave, true);
 }
 
 void UIController::LoseWave() {
-    ShowBanner("Canvas/Message/CanvasWaveLose", SfxUI::LoseWave, true);
+    ShowBanner(Paths::CANVAS_WAVE_LOSE, SfxUI::LoseWave, true);
 }
 
 void UIController::WinInvasion() {
-    ShowBanner("Canvas/Message/CanvasInvasionWin", SfxUI::WinInvasion, false);
+    ShowBanner(Paths::CANVAS_INVASION_WIN, SfxUI::WinInvasion, false);
 }
 
 void UIController::LoseInvasion() {
-    ShowBanner("Canvas/Message/CanvasInvasionLose", SfxUI::LoseInvasion, false);
+    ShowBanner(Paths::CANVAS_INVASION_LOSE, SfxUI::LoseInvasion, false);
 }
 
 void UIController::ShowBanner(const char* path, SfxUI sound, bool atHome) {
@@ -252,12 +257,12 @@ void UIController::OnWaveAnimationEnd() {
 
 void UIController::UnlockHero() {
     const GameBalance& balance = Config::gameBalance;
-    if (Player::playerWave <= balance.heroUnlockWave || Player::HeroeLvl[balance.heroUnlockId] != 0) return;
+    if (Player::playerWave() <= balance.heroUnlockWave || Player::HeroeLvl[balance.heroUnlockId] != 0) return;
     // PENDING(UIWindowInfo): Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(CityCharacter::Hero, balance.heroUnlockId);
 }
 
 void UIController::UnlockRoulette() {
-    if (Player::playerWave <= Config::gameBalance.rouletteUnlockWave || Player::tutorialRoulette) return;
+    if (Player::playerWave() <= Config::gameBalance.rouletteUnlockWave || Player::tutorialRoulette) return;
     Player::tutorialRoulette = true;
     Player::SaveTutorial();
     // PENDING(RouletteController): Instantiate("Canvas/Tutorial/CanvasRouletteUnlock");

@@ -5,8 +5,8 @@
 #include "battle/WaveRoman.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
+#include "data/PlayerPrefsController.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/Prefs.h"
 #include "engine/text/Translation.h"
 #include "engine/tween/Tween.h"
 #include "framework/QuarnInjector.h"
@@ -106,7 +106,7 @@ void UIWaveController::ShowMiniWave(bool changeMiniWave) {
 }
 
 void UIWaveController::ShowWaveCaption() {
-    textBar->SetText(Translate("NORMAL/wave") + " " + FormatNumber(Prefs::GetInt("playerWave")));
+    textBar->SetText(Translate("NORMAL/wave") + " " + FormatNumber(PlayerPrefsController::playerWave()));
 }
 
 void UIWaveController::ShowLegionBanners() {

@@ -10,7 +10,7 @@
 
 namespace vallum {
 
-using Player = PlayerPrefsController;
+namespace Player = PlayerPrefsController;
 
 CastleTrack CastleTrack::Of(CastleUpgradeType type) {
     const GameBalance& balance = ConfigPrefsController::gameBalance;
@@ -53,7 +53,7 @@ void CastleUpgradeController::OnDestroy() {
 }
 
 bool CastleUpgradeController::CheckCanUpgrade(int level, int maxLevel, const List<int>& prices) {
-    return level < maxLevel && prices.HasIndex(level) && Player::playerMoney >= prices[level];
+    return level < maxLevel && prices.HasIndex(level) && Player::playerMoney() >= prices[level];
 }
 
 bool CastleUpgradeController::CanUpgrade(CastleUpgradeType type) {

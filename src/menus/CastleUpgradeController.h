@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Enums.h"
+#include "data/UpgradeSignals.h"
 #include "engine/ui/Button.h"
 #include "framework/QuarnSignal.h"
 
@@ -9,12 +9,6 @@ namespace vallum {
 class SfxUIController;
 class UIController;
 class UpgradesController;
-
-/// A level of the castle that has just been bought.
-struct CastleUpgrade {
-    CastleUpgradeType type = CastleUpgradeType::Wall;
-    int level = 0;
-};
 
 /// One of the four things that the castle panel sells, as it stands now.
 struct CastleTrack {

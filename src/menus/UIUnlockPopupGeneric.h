@@ -2,18 +2,11 @@
 
 #include <optional>
 
+#include "data/UnlockGenericData.h"
 #include "engine/ui/Button.h"
 #include "framework/QuarnSignal.h"
 
 namespace vallum {
-
-/// The announcement of something new. An empty key leaves its line out.
-struct UnlockGenericData {
-    Sprite sprite;
-    std::string titleKey, nameKey, descriptionKey;
-    /// Further announcements that follow this one.
-    List<UnlockGenericData> unlocks;
-};
 
 /// The popup that shows one announcement, and destroys itself when it is closed.
 class UIUnlockPopupGeneric : public Behaviour {

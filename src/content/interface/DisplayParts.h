@@ -17,6 +17,7 @@ void BuildFight(UIController& ui);
 
 void RegisterStatsTemplates();
 void RegisterBanners();
+void RegisterBoostWindows();
 
 /// The distance that everything keeps from the edge of the screen.
 inline constexpr float kMargin = 14;

@@ -6,6 +6,7 @@ namespace vallum {
 void RegisterInterfaceContent() {
     Display::RegisterStatsTemplates();
     Display::RegisterBanners();
+    Display::RegisterBoostWindows();
 }
 
 }  // namespace vallum
