@@ -53,7 +53,7 @@ void DropItemBehaviour::DropGems(Vec3 start) {
     if (!dropAllReaminingGems && Draw() < kKillDropsFrom) return;
 
     ++gemsCounter;
-    // PENDING(UIController): if (!uiController) uiController = Inject<UIController>();
+    if (!uiController) uiController = Inject<UIController>();
     if (!myCamera) GetCamera();
     if (gemPrefabs.empty()) return;
 

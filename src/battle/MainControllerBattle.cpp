@@ -13,8 +13,8 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Prefs.h"
 #include "interface/MusicController.h"
-// PENDING(UIController): #include "interface/UIController.h"
-// PENDING(UIWaveController): #include "interface/UIWaveController.h"
+#include "interface/UIController.h"
+#include "interface/UIWaveController.h"
 #include "interface/UIIconManager.h"
 #include "services/QuarnEngine.h"
 
@@ -127,7 +127,7 @@ void MainController::WatchInvasion() {
 
 void MainController::StartWave(bool isDefence) {
     DestroyOffer();
-    // PENDING(UIIconManager): uiIconManager->BattleStart(true);
+    uiIconManager->BattleStart(true);
     Progress::halfWave = false;
 
     timeReloadPowerCounter.fill(0);
@@ -187,12 +187,12 @@ void MainController::ShowFirstWaveTutorial() {
 }
 
 void MainController::ShowLoseWaveUI() {
-    // PENDING(UIController): uiController->LoseWave();
+    uiController->LoseWave();
     isPlayingAnimation = true;
 }
 
 void MainController::ShowWinWaveUI() {
-    // PENDING(UIController): uiController->WinWave();
+    uiController->WinWave();
     isPlayingAnimation = true;
 }
 
@@ -231,12 +231,12 @@ void MainController::WinWave() {
 
 void MainController::WaveEnd() {
     waveController->FinishWave();
-    // PENDING(UIIconManager): uiIconManager->BattleEnd(false);
+    uiIconManager->BattleEnd(false);
     SetWallLife();
     upgradesController->SetInitialStructure(true);
     Progress::SaveFinishedWave();
-    // PENDING(UIWaveController): uiWaveController->SetPhaseInitial();
-    // PENDING(UIController): uiController->UpdateSpeedButton();
+    uiWaveController->SetPhaseInitial();
+    uiController->UpdateSpeedButton();
     CallAfter(kOffersDelay, {this, &MainController::ShowVideos});
     SubmitScore();
     // PENDING(AchievementsController): achievementsController->CheckAchievementsWave();
@@ -257,8 +257,8 @@ void MainController::CancelWave() {
 
 void MainController::WinInvasion() {
     Config::DeactivateBoosts();
-    // PENDING(UIController): uiController->WinInvasion();
-    // PENDING(UIIconManager): uiIconManager->BattleEnd(false);
+    uiController->WinInvasion();
+    uiIconManager->BattleEnd(false);
     SendInvasionAnalitic("Map_Won");
 
     UnlockCityCharacter();
@@ -299,8 +299,8 @@ void MainController::UnlockCityCharacter() {
 
 void MainController::LoseInvasion() {
     Config::DeactivateBoosts();
-    // PENDING(UIController): uiController->LoseInvasion();
-    // PENDING(UIIconManager): uiIconManager->BattleEnd(false);
+    uiController->LoseInvasion();
+    uiIconManager->BattleEnd(false);
     SendInvasionAnalitic("Map_Lose");
     Config::adsVideoCounter += Config::gameBalance.adsVideoCounterLoseInvasion;
     Config::adsInterstitialCounter += Config::gameBalance.adsInterstitialCounterLoseInvasion;

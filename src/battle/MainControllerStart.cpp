@@ -13,8 +13,8 @@
 #include "framework/QuarnInjector.h"
 #include "interface/MusicController.h"
 #include "interface/SfxUIController.h"
-// PENDING(UIController): #include "interface/UIController.h"
-// PENDING(UIWaveController): #include "interface/UIWaveController.h"
+#include "interface/UIController.h"
+#include "interface/UIWaveController.h"
 #include "interface/UIIconManager.h"
 #include "services/QuarnEngine.h"
 
@@ -53,7 +53,7 @@ void MainController::OnStart() {
     sfxUIController->CheckScenarioSfx();
 
     if (worldScreen == WorldScreen::Attack) waveController->SetWaveRoman();
-    // PENDING(UIWaveController): if (worldScreen == WorldScreen::Upgrade) uiWaveController->SetPhaseInitial();
+    if (worldScreen == WorldScreen::Upgrade) uiWaveController->SetPhaseInitial();
 
     // PENDING(AchievementsController): achievementsController->CheckAchievementsWave();
     timer = 0;
@@ -65,14 +65,14 @@ void MainController::OnStart() {
 void MainController::TakeReferences() {
     // PENDING(AchievementsController): achievementsController = Sibling<AchievementsController>();
     upgradesController = Sibling<UpgradesController>();
-    // PENDING(UIController): uiController = Sibling<UIController>();
-    // PENDING(UIWaveController): uiWaveController = Sibling<UIWaveController>();
+    uiController = Sibling<UIController>();
+    uiWaveController = Sibling<UIWaveController>();
     waveController = Sibling<WaveController>();
     sfxUIController = Sibling<SfxUIController>();
     lightingController = Sibling<LightingController>();
     musicController = Inject<MusicController>();
     quarnEngine = Inject<QuarnEngine>();
-    // PENDING(UIIconManager): uiIconManager = Inject<UIIconManager>();
+    uiIconManager = Inject<UIIconManager>();
     // PENDING(BankController): bankController = QuarnInjector::GetAndSetObjectComponent<BankController>(Owner());
     // PENDING(SorcererTowerController): sorcererTowerController =
     // QuarnInjector::GetAndSetObjectComponent<SorcererTowerController>(Owner());
@@ -122,7 +122,7 @@ void MainController::ChangeScreen(WorldScreen screenToLoad) {
         case WorldScreen::Attack: musicController->ChangeTrack(MusicController::kInvasionTrack, true); break;
         case WorldScreen::AttackStarted: break;
     }
-    // PENDING(UIController): uiController->ChangeScreen(screenToLoad);
+    uiController->ChangeScreen(screenToLoad);
 }
 
 void MainController::SetWallLife() {

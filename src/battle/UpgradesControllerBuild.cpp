@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Template.h"
 #include "framework/QuarnInjector.h"
-// PENDING(UIController): #include "interface/UIController.h"
+#include "interface/UIController.h"
 
 namespace vallum {
 namespace {
@@ -91,9 +91,9 @@ void UpgradesController::OnCreate() {
 }
 
 void UpgradesController::OnStart() {
-    // PENDING(UIController): uiController = Inject<UIController>();
+    uiController = Inject<UIController>();
     audioSource = Sibling<AudioSource>();
-    // PENDING(UIController): if (uiController) uiController->SetUpgradeButtonsDependingWallHeight(wallLvl);
+    if (uiController) uiController->SetUpgradeButtonsDependingWallHeight(wallLvl);
 }
 
 void UpgradesController::OnDestroy() {
@@ -122,7 +122,7 @@ void UpgradesController::SetInitialStructure(bool setHeroes) {
     }
 
     mainController->SetWallLife();
-    // PENDING(UIController): if (uiController) uiController->SetUpgradeButtonsDependingWallHeight(wallLvl);
+    if (uiController) uiController->SetUpgradeButtonsDependingWallHeight(wallLvl);
 }
 
 void UpgradesController::SetWall() {

@@ -13,7 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
-// PENDING(UIController): #include "interface/UIController.h"
+#include "interface/UIController.h"
 
 namespace vallum {
 namespace {
@@ -51,11 +51,10 @@ void UpgradesController::OrderGeneralWarcry() {
     }
     isWarcryActive = true;
 
-    // PENDING(UIController): const float bonus = balance.generalPowerWarCryDamageBase +
-    // balance.generalPowerWarCryDamagePerLevel * level; PENDING(UIController):
-    // uiController->playerWarcryBar->SetActive(true); PENDING(UIController):
-    // uiController->textWarcryBar->SetText(fmt::format("+{:.7g}% {}", bonus * 100,
-    // ToUpper(Translate("NORMAL/damage"))));
+    const float bonus = balance.generalPowerWarCryDamageBase +
+balance.generalPowerWarCryDamagePerLevel * level;
+    uiController->playerWarcryBar->SetActive(true);
+    uiController->textWarcryBar->SetText(fmt::format("+{:.6g}% {}", bonus * 100, ToUpper(Translate("NORMAL/damage"))));
     if (Progress::isSfx) {
         audioSource->PlayOneShot(sfxPowerWarCry,
                                  Volumes::volumeMaster * Volumes::volumeBattle * Volumes::volumeBattlePowerWarcry);
@@ -69,11 +68,11 @@ void UpgradesController::FinishWarCry() {
         Destroy(effect->Owner(), kEffectFadeSeconds);
     }
     isWarcryActive = false;
-    // PENDING(UIController): uiController->playerWarcryBar->SetActive(false);
+    uiController->playerWarcryBar->SetActive(false);
 }
 
 void UpgradesController::ShootPower(Vec3 positionTarget) {
-    const int power = 0;  // PENDING(UIController): UIController::PowerIndex
+    const int power = UIController::PowerIndex;
     mainController->timeReloadPowerCounter[power + 1] = 0;
     if (!kShowers.HasIndex(power)) return;
     Instantiate(kShowers[power], positionTarget, Euler(0, MainController::IsAtHome() ? 0 : 180, 0));

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-// PENDING(UIController): #include "interface/UIController.h"
+#include "interface/UIController.h"
 
 namespace vallum {
 namespace {
@@ -53,14 +53,14 @@ void WarfareZone::OnFrame() {
     }
 }
 
-void WarfareZone::DestroyTarget([[maybe_unused]] bool isCanceled, [[maybe_unused]] Vec3 position) {
+void WarfareZone::DestroyTarget(bool isCanceled, Vec3 position) {
     Destroy(targetObject);
     touchStarted = false;
-    // PENDING(UIController): if (UIController::IsShootingCatapult) {
-    // PENDING(UIController):     uiController->FinishedCatapultShoot(isCanceled, position);
-    // PENDING(UIController): } else if (UIController::IsShootingPower) {
-    // PENDING(UIController):     uiController->FinishedPowerShoot(isCanceled, position);
-    // PENDING(UIController): }
+    if (UIController::IsShootingCatapult) {
+        uiController->FinishedCatapultShoot(isCanceled, position);
+    } else if (UIController::IsShootingPower) {
+        uiController->FinishedPowerShoot(isCanceled, position);
+    }
 }
 
 }  // namespace vallum

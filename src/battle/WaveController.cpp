@@ -8,13 +8,13 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Time.h"
 #include "framework/QuarnInjector.h"
-// PENDING(UIWaveController): #include "interface/UIWaveController.h"
+#include "interface/UIWaveController.h"
 
 namespace vallum {
 
 void WaveController::OnCreate() {
     upgradeController = Sibling<UpgradesController>();
-    // PENDING(UIWaveController): uiWaveController = Sibling<UIWaveController>();
+    uiWaveController = Sibling<UIWaveController>();
     // PENDING(TutorialController): tutorialController = Sibling<TutorialController>();
     StartCountdown(1);
     QuarnInjector::the().SetObject<WaveController>(this);
@@ -69,7 +69,7 @@ void WaveController::SetWaveRoman() {
     schedule.clear();
     CreateCohorts(GetAmountSoldiersPerCohort());
     SpawnFirstUnits();
-    // PENDING(UIWaveController): uiWaveController->SetPhaseAction(BarType::Invasion, Faction::Humans, {}, {}, {});
+    uiWaveController->SetPhaseAction(BarType::Invasion, Faction::Humans, {}, {}, {});
 }
 
 int WaveController::GetAmountSoldiersPerCohort() {

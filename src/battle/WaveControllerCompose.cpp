@@ -6,7 +6,7 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Random.h"
 #include "framework/QuarnInjector.h"
-// PENDING(UIWaveController): #include "interface/UIWaveController.h"
+#include "interface/UIWaveController.h"
 
 namespace vallum {
 namespace {
@@ -43,20 +43,20 @@ void WaveController::StartWave() {
 
     if (kind == WaveKind::Elephants) {
         CreateWaveElephants();
-        // PENDING(UIWaveController): uiWaveController->SetPhaseAction(BarType::Elephants, Faction::Orcs, {}, {}, {});
+        uiWaveController->SetPhaseAction(BarType::Elephants, Faction::Orcs, {}, {}, {});
     } else if (kind == WaveKind::Army) {
         const bool withRam = Config::MatchesPeriod(Wave(), Config::gameBalance.waveSiegePerWave);
         CreateWaveArmy(false, withRam);
         List<UnitType> lastKinds = MiniWaveKinds(2);
         if (withRam) lastKinds.push_back(UnitType::Siege);
-        // PENDING(UIWaveController): uiWaveController->SetPhaseAction(BarType::Army, faction, MiniWaveKinds(0),
+        uiWaveController->SetPhaseAction(BarType::Army, faction, MiniWaveKinds(0),
         // MiniWaveKinds(1), lastKinds);
     } else {
         CreateWaveArmy(true, false);
         for (ScheduledCohort& cohort : schedule) {
             if (Wave() == 1) cohort.type = UnitType::Spear;
         }
-        // PENDING(UIWaveController): uiWaveController->SetPhaseAction(BarType::Horde, faction, HordeKinds(), {}, {});
+        uiWaveController->SetPhaseAction(BarType::Horde, faction, HordeKinds(), {}, {});
     }
 
     Inject<DropItemBehaviour>()->StartWave();

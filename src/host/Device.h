@@ -16,6 +16,8 @@ public:
 
     virtual RuntimePlatform Platform() const = 0;
     virtual int SdkLevel() const = 0;
+    /// A code of two letters, such as "de".
+    virtual std::string Language() const = 0;
     virtual std::string UniqueIdentifier() = 0;
     virtual List<std::string> InstalledPackages() const = 0;
     virtual bool HasPlayServices() const = 0;

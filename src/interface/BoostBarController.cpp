@@ -20,7 +20,7 @@ constexpr Array<BoostType, 3> kSwitchedBoosts{BoostType::DAMAGE, BoostType::HP, 
 
 void BoostBarIconController::Initialize(BoostType type, int amount) {
     boostType = type;
-    icon->sprite = Inject<IconLoader>()->GetSprite(ToLowerInvariant(NameOf(type)));
+    if (const auto icons = Inject<IconLoader>()) icon->sprite = icons->GetSprite(ToLowerInvariant(NameOf(type)));
     UpdateValue(amount);
 }
 

@@ -6,7 +6,7 @@
 #include "battle/WaveController.h"
 #include "content/Content.h"
 #include "content/audio/AudioContent.h"
-// PENDING(UIController): #include "content/interface/BattleDisplay.h"
+#include "content/interface/BattleDisplay.h"
 #include "content/kit/Kit.h"
 #include "content/units/Ground.h"
 #include "content/world/Battlefield.h"
@@ -84,7 +84,7 @@ void BuildMainScene() {
     controller.Add<Touch_Battle>();
     AddInterfaceSounds(controller);
 
-    // PENDING(UIController): BuildBattleDisplay(controller);
+    BuildBattleDisplay(controller);
 }
 
 }  // namespace

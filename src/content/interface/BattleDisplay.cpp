@@ -1,6 +1,5 @@
 #include "battle/Touch_Battle.h"
 #include "content/interface/DisplayParts.h"
-#include "content/interface/IconCatalogue.h"
 
 namespace vallum {
 namespace {
@@ -24,7 +23,6 @@ private:
 }  // namespace
 
 DisplaySlots BuildBattleDisplay(Object& gameController) {
-    AddIconCatalogue(gameController);
     auto& ui = gameController.Add<UIController>();
     Kit::Box(Kit::ScreenCanvas("background", Kit::Order::kWorld - 1), "battlefield")
         .Add<BattlefieldTouch>(gameController.Get<Touch_Battle>());

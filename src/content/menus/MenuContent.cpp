@@ -1,7 +1,12 @@
 #include "content/Content.h"
+#include "content/menus/ShellWindows.h"
 
 namespace vallum {
 
-void RegisterMenuContent() {}
+void RegisterMenuContent() {
+    RegisterShellWindows();
+    RegisterCloudWindows();
+    RegisterAnnouncements();
+}
 
 }  // namespace vallum

@@ -50,7 +50,7 @@ void BuildSettings(Pause& pause, Object& body) {
     if (configured("links.storeHost")) {
         tiles.Add("ButtonPressMoreGames", "icons/more_games", "PAUSE/more_games", &Pause::ButtonPressMoreGames);
     }
-    if (configured("links.communityPage")) {
+    if (configured("links.facebookPage")) {
         tiles.Add("ButtonPressFacebookPage", "icons/community", "PAUSE/community", &Pause::ButtonPressFacebookPage);
     }
     if (configured("links.privacyPolicy") || Inject<QuarnEnginePrivacy>()->inEUOrUnknown) {

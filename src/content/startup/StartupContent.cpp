@@ -4,6 +4,7 @@
 #include "content/kit/Kit.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "menus/TranslationsController.h"
 #include "services/QuarnEngineConfiguration.h"
 
 namespace vallum {
@@ -23,6 +24,7 @@ void BuildSplashScene() {
     configuration.objectLoadingBar = bar.root;
     configuration.imageLoadingSplashScreen = bar.fill;
     configuration.textLoadingSplashScreen = bar.label;
+    screen.Add<TranslationsController>().textLoading = bar.label;
 
     Object& signingIn =
         Kit::Panel(screen, "objectCloudLoad", Kit::Surface::Dark, Place::At(Anchor::kBottom, {0, 100}, {380, 76}))

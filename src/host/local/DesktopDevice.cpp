@@ -16,6 +16,10 @@ class DesktopDevice final : public Device {
 public:
     RuntimePlatform Platform() const override { return RuntimePlatform::Android; }
     int SdkLevel() const override { return Settings::GetInt("device.sdkLevel"); }
+    std::string Language() const override {
+        const char* locale = std::getenv("LANG");
+        return Settings::GetString("device.language", locale ? locale : "").substr(0, 2);
+    }
     std::string UniqueIdentifier() override {
         return fmt::format("{:016x}", std::hash<std::string>()(Application::DataFolder().string()));
     }
