@@ -14,8 +14,8 @@
 #include "engine/storage/Prefs.h"
 #include "interface/MusicController.h"
 #include "interface/UIController.h"
-#include "interface/UIWaveController.h"
 #include "interface/UIIconManager.h"
+#include "interface/UIWaveController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {

@@ -14,8 +14,8 @@
 #include "interface/MusicController.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIController.h"
-#include "interface/UIWaveController.h"
 #include "interface/UIIconManager.h"
+#include "interface/UIWaveController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {

@@ -51,8 +51,7 @@ void UpgradesController::OrderGeneralWarcry() {
     }
     isWarcryActive = true;
 
-    const float bonus = balance.generalPowerWarCryDamageBase +
-balance.generalPowerWarCryDamagePerLevel * level;
+    const float bonus = balance.generalPowerWarCryDamageBase + balance.generalPowerWarCryDamagePerLevel * level;
     uiController->playerWarcryBar->SetActive(true);
     uiController->textWarcryBar->SetText(fmt::format("+{:.6g}% {}", bonus * 100, ToUpper(Translate("NORMAL/damage"))));
     if (Progress::isSfx) {

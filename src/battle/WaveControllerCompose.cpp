@@ -49,8 +49,7 @@ void WaveController::StartWave() {
         CreateWaveArmy(false, withRam);
         List<UnitType> lastKinds = MiniWaveKinds(2);
         if (withRam) lastKinds.push_back(UnitType::Siege);
-        uiWaveController->SetPhaseAction(BarType::Army, faction, MiniWaveKinds(0),
-        // MiniWaveKinds(1), lastKinds);
+        uiWaveController->SetPhaseAction(BarType::Army, faction, MiniWaveKinds(0), MiniWaveKinds(1), lastKinds);
     } else {
         CreateWaveArmy(true, false);
         for (ScheduledCohort& cohort : schedule) {

@@ -58,7 +58,8 @@ void UIController::OnCreate() {
 
 void UIController::OnStart() {
     SetTowersUpgradeIcons();
-    // PENDING(TutorialController): tutorialController->tutorialCompleted.AddSingleCallback({this, &UIController::UpdateGlowMap});
+    // PENDING(TutorialController): tutorialController->tutorialCompleted.AddSingleCallback({this,
+    // &UIController::UpdateGlowMap});
     UpdateGlowMap();
     // PENDING(RouletteController): rouletteController = Inject<RouletteController>();
     SetUIIconManager();
@@ -180,11 +181,13 @@ void UIController::UpdateUIAttack() {
 }
 
 void UIController::UpdateEmperorIcon() {
-    // PENDING(EmperorIconController): subscriptionManager.isSubscribed ? iconEmperorController->Show() : iconEmperorController->Hide();
+    // PENDING(EmperorIconController): subscriptionManager.isSubscribed ? iconEmperorController->Show() :
+    // iconEmperorController->Hide();
 }
 
 void UIController::CheckBoosts() {
-    const bool money = Player::GetBoostValue(BoostType::MONEY) > 0, experience = Player::GetBoostValue(BoostType::XP) > 0;
+    const bool money = Player::GetBoostValue(BoostType::MONEY) > 0,
+               experience = Player::GetBoostValue(BoostType::XP) > 0;
     moneyBoosted->SetActive(money);
     boosted[0]->SetActive(money);
     xpBoosted->SetActive(experience);

@@ -128,7 +128,8 @@ void UIController::AdvanceSpawns() {
     playerSpawnText->SetText(cohorts == 2 ? "2" : cohorts == 1 ? "1" : "0");
 
     if (MainController::IsAtHome()) {
-        for (Button* button : buttonDefenceUnits) button->SetInteractable(readiness >= Balance().spawnTimeRequiredPerUnit);
+        for (Button* button : buttonDefenceUnits)
+            button->SetInteractable(readiness >= Balance().spawnTimeRequiredPerUnit);
     } else if (upgradesController->enemyTimeSpawn >= Enemy::SpawnTimeUnits) {
         const int soldiers = Clamp(Enemy::SoldiersPerCohort, 1, WaveController::MAX_UNITS_PER_COHORT);
         upgradesController->SpawnUnitBarbarian(CohortStance::Defender, Enemy::FactionSelected,

@@ -110,7 +110,8 @@ void UIController::UpdateWallButtons() {
     for (int i = 0; i < kCatapults; ++i) upgradeCatapult[i]->SetActive(upgradesController->catapultsController[i]);
     for (int i = 0; i < kTowers; ++i) upgradeTower[i]->SetActive(upgradesController->towersController[i]);
     const auto heroes = std::ranges::count_if(Player::HeroeLvl, [](int level) { return level > 0; });
-    for (int slot = 0; slot < buttonUpgradeHeroe.Count(); ++slot) buttonUpgradeHeroe[slot]->Owner().SetActive(heroes > slot);
+    for (int slot = 0; slot < buttonUpgradeHeroe.Count(); ++slot)
+        buttonUpgradeHeroe[slot]->Owner().SetActive(heroes > slot);
     for (Object* canvas : {canvasUpgradeCatapult, canvasUpgradeTower, canvasUpgradeHeroes}) canvas->SetActive(true);
 }
 
@@ -142,10 +143,11 @@ void UIController::UpdateGlowGeneral() {
 
 void UIController::UpdateGlowUnits() {
     using enum UnitType;
-    upgradeUnitsEffect->SetActive(std::ranges::any_of(std::array{Sword, Spear, Mounted, Archer, Siege}, [](UnitType line) {
-        const int price = GetUnitTechPrice(line);
-        return price != kNothingToBuy && Player::playerMoney() >= price;
-    }));
+    upgradeUnitsEffect->SetActive(
+        std::ranges::any_of(std::array{Sword, Spear, Mounted, Archer, Siege}, [](UnitType line) {
+            const int price = GetUnitTechPrice(line);
+            return price != kNothingToBuy && Player::playerMoney() >= price;
+        }));
 }
 
 void UIController::UpdateGlowMap() {

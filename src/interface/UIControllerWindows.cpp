@@ -93,7 +93,8 @@ void UIController::BackFromUpgradeWindow() {
 
     if (std::exchange(openedStoreFromBank, false)) ButtonPressUpgradeBank();
     if (const int slot = std::exchange(openedStoreFromHero, -1); slot != -1) ButtonPressUpgradeHeroe(slot);
-    // PENDING(UIPotionsInvasion): if (std::exchange(openedStoreFromInvasion, false)) uiPotionsInvasion->ShowInvasionPopup();
+    // PENDING(UIPotionsInvasion): if (std::exchange(openedStoreFromInvasion, false))
+    // uiPotionsInvasion->ShowInvasionPopup();
     if (std::exchange(fromSorcererTower, false)) ButtonPressUpgradeSorcererTower();
 }
 
@@ -106,7 +107,8 @@ void UIController::ButtonPressStore([[maybe_unused]] int tab) {
         Touch_Battle::IsWindowBigOpen = true;
         PrepareForWindow();
         ShowKept(canvasStore, Paths::CANVAS_STORE);
-        // PENDING(StoreUIController): storeUIController = canvasStore->Get<StoreUIController>(); storeUIController->Initialize(tab);
+        // PENDING(StoreUIController): storeUIController = canvasStore->Get<StoreUIController>();
+        // storeUIController->Initialize(tab);
     }
     // PENDING(StoreUIController): else if (storeUIController) storeUIController->SetMenu(kOffersTab);
     if (Player::NewOffersToSee()) Player::NewOffersToSee = false;
@@ -135,8 +137,9 @@ void UIController::ButtonPressEmperorGift() {
     if (Touch_Battle::IsWindowBigOpen) return;
     Touch_Battle::IsWindowBigOpen = true;
     PrepareForWindow();
-    // PENDING(EmperorClaimController): if (isSubscribed || GetTotalClaims() > 0) return ShowKept(canvasEmperorClaim, Paths::CANVAS_EMPEROR_CLAIM).Get<EmperorClaimController>()->Initialize();
-    // PENDING(EmperorGiftsController): ShowKept(canvasEmperorSubscription, Paths::CANVAS_EMPEROR_GIFT).Get<EmperorGiftsController>()->Initialize();
+    // PENDING(EmperorClaimController): if (isSubscribed || GetTotalClaims() > 0) return ShowKept(canvasEmperorClaim,
+    // Paths::CANVAS_EMPEROR_CLAIM).Get<EmperorClaimController>()->Initialize(); PENDING(EmperorGiftsController):
+    // ShowKept(canvasEmperorSubscription, Paths::CANVAS_EMPEROR_GIFT).Get<EmperorGiftsController>()->Initialize();
 }
 
 void UIController::ButtonPressUpgradeCastle() {
@@ -178,9 +181,14 @@ void UIController::ButtonPressUpgradeHeroe([[maybe_unused]] int slot) {
 
 void UIController::ButtonPressUpgradeBank() {
     if (Touch_Battle::IsWindowBigOpen) return;
-    // PENDING(BankController): if RewardCalculated && GetRewardAccumulated() > 0: when a video is loaded and "bankCheckPendingReward" >= bankExtraQualifier * GetMaxReward(BankLvl), ShowKept(canvasExtraBank, Paths::CANVAS_EXTRA_BANK) + BankVideo::Initialize, else ClickBuy, uiBankIcon->AnimationPayReward(), PayReward(false); return.
+    // PENDING(BankController): if RewardCalculated && GetRewardAccumulated() > 0: when a video is loaded and
+    // "bankCheckPendingReward" >= bankExtraQualifier * GetMaxReward(BankLvl), ShowKept(canvasExtraBank,
+    // Paths::CANVAS_EXTRA_BANK) + BankVideo::Initialize, else ClickBuy, uiBankIcon->AnimationPayReward(),
+    // PayReward(false); return.
     PrepareForWindow();
-    // PENDING(BankController): if RewardCalculated: on Upgrade SetHomePanelsShown(false); ShowKept(canvasBank, Paths::CANVAS_BANK) + UIBankMenu::Initialize; else ShowKept(canvasBankConnection, Paths::CANVAS_BANK_CONECTION) + BankConnectionUI::Initialize(bankController, this).
+    // PENDING(BankController): if RewardCalculated: on Upgrade SetHomePanelsShown(false); ShowKept(canvasBank,
+    // Paths::CANVAS_BANK) + UIBankMenu::Initialize; else ShowKept(canvasBankConnection, Paths::CANVAS_BANK_CONECTION) +
+    // BankConnectionUI::Initialize(bankController, this).
 }
 
 void UIController::ButtonPressUpgradeSorcererTower() {
@@ -188,7 +196,10 @@ void UIController::ButtonPressUpgradeSorcererTower() {
     DeactivateSmallMenues();
     BackFromUpgradeWindow();
     if (quarnEngine->GetStatusTimeRetriever() != ComponentStatus::INITIALIZED) return ShowNoConnectionPopup();
-    // PENDING(SorcererTowerController): uiSorcererTowerIcon->iconGlow = false; status 1: ShowKept(canvasSorcererTowerCrafting, Paths::CANVAS_SORCERER_TOWER_CRAFTING) + UISorcererTowerCrafting::Initialize, else ShowKept(canvasSorcererTower, Paths::CANVAS_SORCERER_TOWER) + UISorcererTowerMenu::Initialize.
+    // PENDING(SorcererTowerController): uiSorcererTowerIcon->iconGlow = false; status 1:
+    // ShowKept(canvasSorcererTowerCrafting, Paths::CANVAS_SORCERER_TOWER_CRAFTING) +
+    // UISorcererTowerCrafting::Initialize, else ShowKept(canvasSorcererTower, Paths::CANVAS_SORCERER_TOWER) +
+    // UISorcererTowerMenu::Initialize.
 }
 
 void UIController::ButtonPressPause() {
@@ -197,7 +208,9 @@ void UIController::ButtonPressPause() {
     if (Time::Scale() <= 0) return;
     const RuntimePlatform platform = Device::Get().Platform();
     const bool android = platform == RuntimePlatform::Android;
-    quarnEngine->PostDebugInfo(android ? "Android" : platform == RuntimePlatform::IPhonePlayer ? "IPhonePlayer" : "Other");
+    quarnEngine->PostDebugInfo(android                                     ? "Android"
+                               : platform == RuntimePlatform::IPhonePlayer ? "IPhonePlayer"
+                                                                           : "Other");
     if (platform != RuntimePlatform::Other) Instantiate(android ? Paths::CANVAS_PAUSE : Paths::CANVAS_PAUSE_IOS);
 }
 
@@ -208,7 +221,8 @@ void UIController::ShowNoConnectionPopup() {
 void UIController::OnPause(bool paused) {
     if (paused) {
         // PENDING(BankController): bankController->CheckStatus();
-        // PENDING(RouletteController): also pause when on Upgrade && rouletteController->popupOpen && rouletteController->stopEnabled
+        // PENDING(RouletteController): also pause when on Upgrade && rouletteController->popupOpen &&
+        // rouletteController->stopEnabled
         if (MainController::ExpectingFinishGame) ButtonPressPause();
         return;
     }
@@ -258,7 +272,9 @@ void UIController::OnWaveAnimationEnd() {
 void UIController::UnlockHero() {
     const GameBalance& balance = Config::gameBalance;
     if (Player::playerWave() <= balance.heroUnlockWave || Player::HeroeLvl[balance.heroUnlockId] != 0) return;
-    // PENDING(UIWindowInfo): Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(CityCharacter::Hero, balance.heroUnlockId);
+    // PENDING(UIWindowInfo):
+    // Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(CityCharacter::Hero,
+    // balance.heroUnlockId);
 }
 
 void UIController::UnlockRoulette() {

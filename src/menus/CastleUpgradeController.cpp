@@ -17,16 +17,17 @@ CastleTrack CastleTrack::Of(CastleUpgradeType type) {
     const UpgradesModel& model = ConfigPrefsController::upgradesModel;
     switch (type) {
         case CastleUpgradeType::Wall:
-            return {Player::WallLvl, balance.upgradeWallMax, model.WallPrices, model.GetWallPrice(Player::WallLvl), true};
+            return {Player::WallLvl, balance.upgradeWallMax, model.WallPrices(), model.GetWallPrice(Player::WallLvl),
+                    true};
         case CastleUpgradeType::Archer:
-            return {Player::ArchersLvl, balance.upgradeArchersMax, model.ArcherPrices,
+            return {Player::ArchersLvl, balance.upgradeArchersMax, model.ArcherPrices(),
                     model.GetArcherPrice(Player::ArchersLvl), true};
         case CastleUpgradeType::Tower:
-            return {Player::TowerLvl, balance.upgradeTowerMax, model.TowerPrices, model.GetTowerPrice(Player::TowerLvl),
-                    Player::WallLvl >= kFirstTowerWallLevel};
+            return {Player::TowerLvl, balance.upgradeTowerMax, model.TowerPrices(),
+                    model.GetTowerPrice(Player::TowerLvl), Player::WallLvl >= kFirstTowerWallLevel};
         case CastleUpgradeType::Catapult: break;
     }
-    return {Player::CatapultLvl, balance.upgradeCatapultMax, model.CatapultPrices,
+    return {Player::CatapultLvl, balance.upgradeCatapultMax, model.CatapultPrices(),
             model.GetCatapultPrice(Player::CatapultLvl), Player::WallLvl >= kFirstCatapultWallLevel};
 }
 
@@ -63,8 +64,9 @@ bool CastleUpgradeController::CanUpgrade(CastleUpgradeType type) {
 
 bool CastleUpgradeController::hasUpgradeAvailable() {
     using enum CastleUpgradeType;
-    return std::ranges::any_of(std::array{Wall, Archer, Tower, Catapult},
-                               [](CastleUpgradeType type) { return CastleTrack::Of(type).unlocked && CanUpgrade(type); });
+    return std::ranges::any_of(std::array{Wall, Archer, Tower, Catapult}, [](CastleUpgradeType type) {
+        return CastleTrack::Of(type).unlocked && CanUpgrade(type);
+    });
 }
 
 void CastleUpgradeController::ButtonPressUpgradeWall() {

@@ -20,7 +20,9 @@ public:
 
     void TryShowPopupWall(CastleUpgrade upgrade);
     void TryShowPopupArchers(CastleUpgrade upgrade);
-    static bool CheckSomethingUnlocked(int level, const List<int>& unlockLevels) { return unlockLevels.Contains(level); }
+    static bool CheckSomethingUnlocked(int level, const List<int>& unlockLevels) {
+        return unlockLevels.Contains(level);
+    }
 
     void OnStart() override;
 

@@ -12,10 +12,10 @@ struct Language {
 
 /// In the order of the picker's buttons.
 inline constexpr Array<Language, 19> kLanguages{{
-    {"en", "English"}, {"ru", "Русский"}, {"es", "Español"}, {"it", "Italiano"}, {"de", "Deutsch"},
-    {"fr", "Français"}, {"pt", "Português"}, {"nl", "Nederlands"}, {"ca", "Català"}, {"pl", "Polski"},
-    {"tr", "Türkçe"}, {"hi", "हिन्दी"}, {"th", "ไทย"}, {"ko", "한국어"}, {"zh", "中文"},
-    {"ja", "日本語"}, {"sv", "Svenska"}, {"da", "Dansk"}, {"nb", "Norsk"},
+    {"en", "English"},  {"ru", "Русский"},   {"es", "Español"},    {"it", "Italiano"}, {"de", "Deutsch"},
+    {"fr", "Français"}, {"pt", "Português"}, {"nl", "Nederlands"}, {"ca", "Català"},   {"pl", "Polski"},
+    {"tr", "Türkçe"},   {"hi", "हिन्दी"},     {"th", "ไทย"},        {"ko", "한국어"},   {"zh", "中文"},
+    {"ja", "日本語"},   {"sv", "Svenska"},   {"da", "Dansk"},      {"nb", "Norsk"},
 }};
 
 /// The language picker. It shows a language as soon as that is tapped; closing it stores the choice and, if that is a

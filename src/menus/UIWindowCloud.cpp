@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "framework/QuarnInjector.h"
 #include "menus/ShellFlags.h"

@@ -50,7 +50,8 @@ void UIWindowPause::OnCreate() {
     // Here and not at the start, so that its first picture is already right.
     ShowWaysOut();
     const Mediator mediator = quarnEngine->UserMediator();
-    textVersion->SetText(fmt::format("v{} - {}", Application::Version(), mediator == Mediator::NONE ? "" : NameOf(mediator)));
+    textVersion->SetText(
+        fmt::format("v{} - {}", Application::Version(), mediator == Mediator::NONE ? "" : NameOf(mediator)));
     SetButtonsImage();
     UpdateLanguageButton();
     UpdateGPG();
@@ -64,7 +65,8 @@ void UIWindowPause::OnStart() {
 }
 
 void UIWindowPause::OnFrame() {
-    const bool covered = UIWindowExit::IsWindowOpen || UIWindowCloud::IsWindowOpen || PrivacyUI::IsWindowOpen || languagePicker_;
+    const bool covered =
+        UIWindowExit::IsWindowOpen || UIWindowCloud::IsWindowOpen || PrivacyUI::IsWindowOpen || languagePicker_;
     if (Input::BackPressed() && !covered) ButtonPressResume();
     if (gpgEnabled != quarnEngine->GameServicesIsLogged()) UpdateGPG();
 }

@@ -7,8 +7,8 @@ namespace vallum {
 class QuarnEngine;
 class SfxUIController;
 
-/// The pause window. The game stands still while it lives, and it leads to the settings, the player's account, the cloud
-/// and the ways out of a battle. Its object is tagged "MenuPause".
+/// The pause window. The game stands still while it lives, and it leads to the settings, the player's account, the
+/// cloud and the ways out of a battle. Its object is tagged "MenuPause".
 class UIWindowPause : public Behaviour {
 public:
     Handle<Object> buttonObjectExitGame, buttonObjectExitBattle, buttonObjectExitWave;

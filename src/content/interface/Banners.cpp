@@ -32,14 +32,17 @@ void BuildBanner(Object& root, const Banner& banner) {
     Kit::Shade(whole, "shade", (banner.won ? Kit::kInk : Color::Hex(0x2a0808)).WithAlpha(banner.won ? 0.3f : 0.5f));
     if (banner.won) Kit::Rays(whole, Place::Centered({0, 70}, {720, 720}));
 
-    Image& emblem = Kit::Picture(whole, "emblem", banner.won ? "scenes/victory" : "scenes/defeat", Place::Centered({0, 100}, {480, 300}));
+    Image& emblem = Kit::Picture(whole, "emblem", banner.won ? "scenes/victory" : "scenes/defeat",
+                                 Place::Centered({0, 100}, {480, 300}));
     emblem.Owner().SetLocalScale(Vec3(banner.won ? 0.2f : 1.8f));
     Tweens::Scale(emblem.Owner(), kOne, 0.55f).With(banner.won ? Ease::OutBack : Ease::OutBounce).Unscaled();
 
-    Kit::Picture(whole, "band", "ui/band", Place::Centered({0, -146}, {900, 54}), Image::Fit::Stretch).color = Kit::kInk.WithAlpha(0.75f);
+    Kit::Picture(whole, "band", "ui/band", Place::Centered({0, -146}, {900, 54}), Image::Fit::Stretch).color =
+        Kit::kInk.WithAlpha(0.75f);
     Kit::Caption(whole, banner.message, Kit::kLight.Sized(28), Place::Centered({0, -146}, {640, 50}));
 
-    Label& title = Kit::Ribbon(whole, "bannerTitle", banner.won ? "BATTLE/victory" : "BATTLE/defeat", Place::Centered({0, -66}, {680, 122}));
+    Label& title = Kit::Ribbon(whole, "bannerTitle", banner.won ? "BATTLE/victory" : "BATTLE/defeat",
+                               Place::Centered({0, -66}, {680, 122}));
     Object& ribbon = *title.Owner().Parent();
     ribbon.SetLocalScale({0, 1, 1});
     Tweens::Scale(ribbon, kOne, 0.4f).After(0.2f).With(Ease::OutBack).Unscaled();

@@ -20,15 +20,16 @@ void BuildBoostSwitches(Object& root) {
 
 void BuildBoostPack(Object& root) {
     auto& popup = root.Add<ItemReloadUIController>();
-    const auto window =
-        Kit::Window(root, {.size{560, 430}, .order = Kit::Order::kPopup, .onClose{&popup, &ItemReloadUIController::CloseWindow}});
+    const auto window = Kit::Window(
+        root, {.size{560, 430}, .order = Kit::Order::kPopup, .onClose{&popup, &ItemReloadUIController::CloseWindow}});
     popup.titleText = window.title;
     Kit::Rays(window.body, Place::At(Anchor::kTop, {0, 40}, {270, 270}));
     popup.iconImage = Kit::Picture(window.body, "iconImage", {}, Place::Top(15, 160));
     popup.boostDescriptionText = Kit::Text(window.body, "boostDescriptionText", Kit::kHeading, Place::Top(195, 44));
-    popup.priceText = Kit::PriceButton(window.body, "BuyBoosters", Kit::Currency::Gems, Place::At(Anchor::kBottom, {0, 6}, {230, 70}),
-                                       {&popup, &ItemReloadUIController::BuyBoosters})
-                          .label;
+    popup.priceText =
+        Kit::PriceButton(window.body, "BuyBoosters", Kit::Currency::Gems, Place::At(Anchor::kBottom, {0, 6}, {230, 70}),
+                         {&popup, &ItemReloadUIController::BuyBoosters})
+            .label;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ struct Weapon {
 
 /// A dark round button that fills with colour while it reloads.
 Weapon WeaponButton(Object& row, std::string name, Hue hue, Sprite icon, float size, Callback<> click) {
-    Button& button = Kit::RoundButton(row, std::move(name), Hue::Brown, icon, Place::Sized(size, size), std::move(click));
+    Button& button =
+        Kit::RoundButton(row, std::move(name), Hue::Brown, icon, Place::Sized(size, size), std::move(click));
     button.greysWhenDisabled = false;
     button.SetInteractable(false);
     Image& charge = Kit::Picture(button, "charge", Kit::RoundSprite(hue), Place::Fill());
@@ -53,14 +54,16 @@ void BuildSpawnPanel(UIController& ui) {
                                  {"icons/kind_spear", &UIController::ButtonPressSpawnDefenceSpear},
                                  {"icons/kind_ranged", &UIController::ButtonPressSpawnDefenceArrow},
                                  {"icons/kind_mounted", &UIController::ButtonPressSpawnDefenceCavalry}}};
-    Object& panel = Kit::Box(ui.canvasDefence, "unitSpawnPanel", Place::At(Anchor::kBottomLeft, {kMargin, kMargin}, {424, 148}));
+    Object& panel =
+        Kit::Box(ui.canvasDefence, "unitSpawnPanel", Place::At(Anchor::kBottomLeft, {kMargin, kMargin}, {424, 148}));
     ui.unitSpawnPanel = panel.Add<Canvas>().Owner();
     for (int i = 0; i < kLines.Count(); ++i) {
         const Place place = Place::At(Anchor::kTopLeft, {108.0f * i, 0}, {100, 106});
         Image& empty = Kit::Picture(panel, "empty", Kit::PanelSprite(Kit::Surface::Glass), place);
         empty.Sibling<Widget>()->alpha = 0.55f;
         Kit::Picture(empty, "lock", "icons/lock", Place::Sized(38, 38));
-        Button& card = Kit::CardButton(panel, "buttonDefenceUnits" + std::to_string(i), Hue::Red, {}, place, {&ui, kLines[i].spawn});
+        Button& card = Kit::CardButton(panel, "buttonDefenceUnits" + std::to_string(i), Hue::Red, {}, place,
+                                       {&ui, kLines[i].spawn});
         Kit::Picture(card, "kind", kLines[i].icon, Place::On(Anchor::kTopLeft, {14, -12}, {36, 36}));
         ui.buttonDefenceUnits[i] = card;
         ui.buttonDefenceUnitsImage[i] = card.icon;
@@ -81,15 +84,17 @@ void BuildDefenceWeapons(UIController& ui) {
         ui.buttonDefencePowers[i] = power.button;
         ui.buttonDefencePowersImage[i] = power.charge;
         ui.buttonDefenceIcon[i] = power.button.icon;
-        ui.textPowersBoostedWavesLeft[i] = Kit::Badge(power.button, "powersBoosted", Place::On(Anchor::kTopRight, {-14, -12}, {36, 36}));
+        ui.textPowersBoostedWavesLeft[i] =
+            Kit::Badge(power.button, "powersBoosted", Place::On(Anchor::kTopRight, {-14, -12}, {36, 36}));
         ui.powersBoosted[i] = ui.textPowersBoostedWavesLeft[i]->Owner().Parent();
     }
 
     ui.spriteCatapultAmmoButton = ui.spriteCatapultAmmo;
     ui.buttonCatapultOnOff = {Kit::Greyed(ui.spriteCatapultAmmo[0]), Kit::Greyed(ui.spriteCatapultAmmo[1])};
     for (int i = 0; i < UIController::kCatapults; ++i) {
-        const Weapon catapult = WeaponButton(row, "buttonDefenceCatapult" + std::to_string(i), Hue::Green, ui.buttonCatapultOnOff[0],
-                                             96, {&ui, [&ui, i] { ui.ButtonPressShootCatapult(i); }});
+        const Weapon catapult =
+            WeaponButton(row, "buttonDefenceCatapult" + std::to_string(i), Hue::Green, ui.buttonCatapultOnOff[0], 96,
+                         {&ui, [&ui, i] { ui.ButtonPressShootCatapult(i); }});
         ui.buttonDefenceCatapult[i] = catapult.button;
         ui.buttonCatapultImage[i] = catapult.charge;
         ui.buttonCatapultImageChange[i] = catapult.button.icon;
@@ -128,7 +133,8 @@ void BuildAiming(UIController& ui) {
 
     // Keeps the aiming finger from panning the camera.
     Kit::Shade(overlay, "aimingArea", Color::Clear());
-    Image& hint = Kit::Picture(overlay, "hint", Kit::PanelSprite(Kit::Surface::Glass), Place::At(Anchor::kBottom, {0, 26}, {500, 62}));
+    Image& hint = Kit::Picture(overlay, "hint", Kit::PanelSprite(Kit::Surface::Glass),
+                               Place::At(Anchor::kBottom, {0, 26}, {500, 62}));
     Kit::PopIn(hint);
     Kit::Pulse(Kit::Picture(hint, "icon", "icons/target", Place::On(Anchor::kLeft, {30, 0}, {76, 76})), 1.15f);
     Kit::Caption(hint, "BATTLE/aim", Kit::kLight, Place::Fill(76, 4, 16, 4));
@@ -137,7 +143,8 @@ void BuildAiming(UIController& ui) {
 }  // namespace
 
 void BuildFight(UIController& ui) {
-    ui.buttonDefencePowerOn = {Sprite("icons/power_warcry"), Sprite("icons/power_boulders"), Sprite("icons/power_arrows")};
+    ui.buttonDefencePowerOn = {Sprite("icons/power_warcry"), Sprite("icons/power_boulders"),
+                               Sprite("icons/power_arrows")};
     std::ranges::transform(ui.buttonDefencePowerOn, ui.buttonDefencePowerOff.begin(), Kit::Greyed);
 
     ui.canvasDefence = Kit::ScreenCanvas("canvasDefence", Kit::Order::kDisplay);

@@ -16,7 +16,8 @@ Button& HomeButton(Object& parent, std::string name, Hue hue, Kit::Art art, cons
     button.Owner().Add<Canvas>();
     Widget::Put(button.icon->Owner(), Place::Fill(10, 8, 10, 30));
     Image& plate = Kit::Picture(button, "plate", Kit::PanelSprite(Kit::Surface::Dark), Place::Bottom(0, 34));
-    button.label = Kit::Caption(plate, key, Kit::kLight.Sized(place.size.x > 150 ? 22 : 18).Upper(), Place::Fill(7, 2, 7, 2));
+    button.label =
+        Kit::Caption(plate, key, Kit::kLight.Sized(place.size.x > 150 ? 22 : 18).Upper(), Place::Fill(7, 2, 7, 2));
     return button;
 }
 
@@ -40,8 +41,9 @@ void BuildOptions(UIController& ui) {
     ui.optionsStorePanel = panel;
     Kit::IconButton(panel, "ButtonPressPause", Hue::Blue, "icons/settings", CornerButton(0),
                     {&ui, &UIController::ButtonPressPause});
-    Button& store = Kit::CardButton(panel, "ButtonPressStore", Hue::Gold, "icons/store",
-                                    Place::At(Anchor::kTopRight, {-10, -92}, {76, 78}), {&ui, [&ui] { ui.ButtonPressStore(); }});
+    Button& store =
+        Kit::CardButton(panel, "ButtonPressStore", Hue::Gold, "icons/store",
+                        Place::At(Anchor::kTopRight, {-10, -92}, {76, 78}), {&ui, [&ui] { ui.ButtonPressStore(); }});
     Label& news = Kit::Badge(store, "bannerOfferGO", Place::On(Anchor::kTopLeft, {6, -6}, {32, 32}));
     news.SetText("!");
     ui.bannerOfferGO = news.Owner().Parent();
@@ -64,7 +66,8 @@ struct CastleRow {
     int opensAt;
 };
 
-Object& BuildCastleRow(UIController& ui, CastleUpgradeController& castle, Object& body, int index, const CastleRow& row) {
+Object& BuildCastleRow(UIController& ui, CastleUpgradeController& castle, Object& body, int index,
+                       const CastleRow& row) {
     const std::string number = std::to_string(index), key = std::string("CASTLE/") + row.key;
     const Place place = Place::Top(116.0f * index, 108);
     if (row.opensAt > 0) {
@@ -78,8 +81,9 @@ Object& BuildCastleRow(UIController& ui, CastleUpgradeController& castle, Object
     Image& panel = Kit::Panel(body, row.key, Kit::Surface::Light, place);
     Kit::Card(panel, "card", Hue::Blue, row.icon, Place::At(Anchor::kLeft, {9, 0}, {92, 92}));
     Kit::Caption(panel, key, Kit::kHeading.Left(), Place::Fill(114, 8, 390, 66));
-    ui.upgradeTextLvl[index] = Kit::Text(panel, "upgradeTextLvl" + number, Kit::kHeading.Sized(23).Right().Colored(Kit::kCrimson),
-                                         Place::At(Anchor::kTopRight, {-222, -10}, {160, 32}));
+    ui.upgradeTextLvl[index] =
+        Kit::Text(panel, "upgradeTextLvl" + number, Kit::kHeading.Sized(23).Right().Colored(Kit::kCrimson),
+                  Place::At(Anchor::kTopRight, {-222, -10}, {160, 32}));
     Kit::Caption(panel, key + "_description", Kit::kNote.Left(), Place::Fill(114, 40, 218, 40));
     ui.*row.bar = Kit::Bar(panel, "level", Hue::Blue, Place::Fill(112, 72, 218, 12)).fill;
     ui.upgradeButtons[index] = Kit::PriceButton(panel, "upgradeButtons" + number, Kit::Currency::Gold,
@@ -102,21 +106,25 @@ void BuildHome(UIController& ui) {
 
     Object& left = Kit::Box(ui.canvasUpgrade, "subCanvasUpgradeUnits");
     ui.subCanvasUpgradeUnits = left;
-    ui.castleButton = HomeButton(left, "castleButton", Hue::Blue, "icons/castle", "HOME/castle",
-                                 AlongBottom(Anchor::kBottomLeft, 0, size), {&castle, &CastleUpgradeController::OpenPopup});
-    ui.unitsButton = HomeButton(left, "unitsButton", Hue::Blue, "icons/units", "HOME/units",
-                                AlongBottom(Anchor::kBottomLeft, 134, size), {&ui, &UIController::ButtonPressUpgradeUnits});
+    ui.castleButton =
+        HomeButton(left, "castleButton", Hue::Blue, "icons/castle", "HOME/castle",
+                   AlongBottom(Anchor::kBottomLeft, 0, size), {&castle, &CastleUpgradeController::OpenPopup});
+    ui.unitsButton =
+        HomeButton(left, "unitsButton", Hue::Blue, "icons/units", "HOME/units",
+                   AlongBottom(Anchor::kBottomLeft, 134, size), {&ui, &UIController::ButtonPressUpgradeUnits});
     for (int i = 0; i < 4; ++i) ui.generalButtonSprites.push_back(FigurePortrait("general/" + std::to_string(i)));
-    ui.generalButton = HomeButton(left, "generalButton", Hue::Blue, ui.generalButtonSprites[0], "HOME/general",
-                                  AlongBottom(Anchor::kBottomLeft, 268, size), {&ui, &UIController::ButtonPressUpgradeGeneral});
+    ui.generalButton =
+        HomeButton(left, "generalButton", Hue::Blue, ui.generalButtonSprites[0], "HOME/general",
+                   AlongBottom(Anchor::kBottomLeft, 268, size), {&ui, &UIController::ButtonPressUpgradeGeneral});
     ui.generalButtonImage = ui.generalButton->icon;
 
     Object& right = Kit::Box(ui.canvasUpgrade, "subCanvasUpgradeTurn");
     ui.subCanvasUpgradeTurn = right;
     ui.mapButton = HomeButton(right, "mapButton", Hue::Green, "icons/map", "HOME/map",
                               AlongBottom(Anchor::kBottomRight, 204, size), {&ui, &UIController::ButtonPressMap});
-    ui.nextWaveButton = HomeButton(right, "nextWaveButton", Hue::Red, "icons/next_wave", "HOME/next_wave",
-                                   AlongBottom(Anchor::kBottomRight, 0, {190, 150}), {&ui, &UIController::ButtonPressNextWave});
+    ui.nextWaveButton =
+        HomeButton(right, "nextWaveButton", Hue::Red, "icons/next_wave", "HOME/next_wave",
+                   AlongBottom(Anchor::kBottomRight, 0, {190, 150}), {&ui, &UIController::ButtonPressNextWave});
 
     ui.upgradeCastleEffect = Invitation(*ui.castleButton);
     ui.upgradeUnitsEffect = Invitation(*ui.unitsButton);
@@ -138,9 +146,9 @@ void BuildWallButtons(UIController& ui) {
     ui.spriteCatapultAmmo = {Sprite("icons/ammo_catapult_big"), Sprite("icons/ammo_catapult_small")};
     ui.canvasUpgradeCatapult = Object::Create("canvasUpgradeCatapult");
     for (int i = 0; i < UIController::kCatapults; ++i) {
-        ui.buttonUpgradeCatapult[i] =
-            HoverButton(*ui.canvasUpgradeCatapult, "buttonUpgradeCatapult" + std::to_string(i), Battlefield::kCatapults[i],
-                        30, Hue::Green, ui.spriteCatapultAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeCatapultAmmo(i); }});
+        ui.buttonUpgradeCatapult[i] = HoverButton(
+            *ui.canvasUpgradeCatapult, "buttonUpgradeCatapult" + std::to_string(i), Battlefield::kCatapults[i], 30,
+            Hue::Green, ui.spriteCatapultAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeCatapultAmmo(i); }});
         ui.upgradeCatapult[i] = ui.canvasCatapultTransform[i] = ui.buttonUpgradeCatapult[i]->Owner().Parent();
     }
 
@@ -148,8 +156,9 @@ void BuildWallButtons(UIController& ui) {
     ui.canvasUpgradeHeroes = Object::Create("canvasUpgradeHeroes");
     for (int i = 0; i < ui.buttonUpgradeHeroe.Count(); ++i) {
         const Vec3 beside = Battlefield::kHeroes[i] + kRight * 1.7f;
-        ui.buttonUpgradeHeroe[i] = HoverButton(*ui.canvasUpgradeHeroes, "buttonUpgradeHeroe" + std::to_string(i), beside, 50,
-                                               Hue::Purple, "icons/hero_slot", {&ui, [&ui, i] { ui.ButtonPressUpgradeHeroe(i); }});
+        ui.buttonUpgradeHeroe[i] =
+            HoverButton(*ui.canvasUpgradeHeroes, "buttonUpgradeHeroe" + std::to_string(i), beside, 50, Hue::Purple,
+                        "icons/hero_slot", {&ui, [&ui, i] { ui.ButtonPressUpgradeHeroe(i); }});
         ui.imageHeroIcon[i] = ui.buttonUpgradeHeroe[i]->icon;
     }
 
@@ -171,7 +180,8 @@ void BuildCastlePanel(UIController& ui) {
     }};
     Castle& castle = *ui.Sibling<Castle>();
     Object& root = Object::Create("castlePanel");
-    const auto window = Kit::Window(root, {.title = "HOME/castle", .size{860, 550}, .onClose{&castle, &Castle::ClosePopup}});
+    const auto window =
+        Kit::Window(root, {.title = "HOME/castle", .size{860, 550}, .onClose{&castle, &Castle::ClosePopup}});
     Widget::Put(window.frame, Place::Centered({0, -42}, {860, 550}));
     castle.castlePanel = root;
     castle.Background = window.shade.Owner();

@@ -18,10 +18,12 @@ void BuildExperience(UIController& ui, Object& stats) {
         Kit::Bar(stats, "playerLevelImage", Hue::Blue, Place::At(Anchor::kTopLeft, {kMargin + 18, -17}, {270, 40}));
     EndIcon(bar.root, "icons/experience", Anchor::kLeft);
     ui.playerLevelImage = bar.fill;
-    ui.playerLevelText = Kit::Text(bar.root, "playerLevelText", Kit::kLight.Sized(23).Left(), Place::Fill(44, 0, 125, 0));
+    ui.playerLevelText =
+        Kit::Text(bar.root, "playerLevelText", Kit::kLight.Sized(23).Left(), Place::Fill(44, 0, 125, 0));
     ui.playerExpCountText =
         Kit::Text(bar.root, "playerExpCountText", Kit::kLight.Sized(19).Right(), Place::Fill(150, 0, 16, 0));
-    ui.xpBoosted = Kit::Picture(bar.root, "xpBoosted", "icons/upgrade", Place::On(Anchor::kLeft, {28, -14}, {26, 26})).Owner();
+    ui.xpBoosted =
+        Kit::Picture(bar.root, "xpBoosted", "icons/upgrade", Place::On(Anchor::kLeft, {28, -14}, {26, 26})).Owner();
 }
 
 void BuildPurse(UIController& ui, Object& stats) {
@@ -104,7 +106,8 @@ void BuildStats(UIController& ui) {
 
     BuildExperience(ui, stats);
     BuildPurse(ui, stats);
-    ui.textXpBoosted = BoostPlate(stats, "textXpBoosted", "boosts/xp", Place::At(Anchor::kTopLeft, {318, -22}, {124, 30}));
+    ui.textXpBoosted =
+        BoostPlate(stats, "textXpBoosted", "boosts/xp", Place::At(Anchor::kTopLeft, {318, -22}, {124, 30}));
     ui.textMoneyBoosted =
         BoostPlate(stats, "textMoneyBoosted", "boosts/money", Place::At(Anchor::kTopRight, {-92, -64}, {124, 30}));
     ui.boosted = {ui.textMoneyBoosted->Owner().Parent(), ui.textXpBoosted->Owner().Parent()};
@@ -124,8 +127,8 @@ void BuildStats(UIController& ui) {
 
 void BuildWaveBar(UIController& ui, Object& panel) {
     auto& wave = ui.Owner().Add<UIWaveController>();
-    wave.enemyWaveIcons = {Sprite("icons/faction_italian"), Sprite("icons/faction_gaul"), Sprite("icons/faction_iberian"),
-                           Sprite("icons/faction_carthaginian")};
+    wave.enemyWaveIcons = {Sprite("icons/faction_italian"), Sprite("icons/faction_gaul"),
+                           Sprite("icons/faction_iberian"), Sprite("icons/faction_carthaginian")};
     wave.playerWaveIcon = Sprite("icons/faction_roman");
 
     for (int legion = 0; legion < wave.objectsBanner.Count(); ++legion) {
@@ -134,7 +137,8 @@ void BuildWaveBar(UIController& ui, Object& panel) {
         wave.objectsBanner[legion] = banner.Owner();
     }
     for (const float x : {40.0f, -12.0f, -64.5f}) {
-        wave.objectsSpawn.push_back(Kit::Picture(panel, "mark", "icons/spawn_mark", Place::On(Anchor::kBottom, {x, -5}, {20, 20})));
+        wave.objectsSpawn.push_back(
+            Kit::Picture(panel, "mark", "icons/spawn_mark", Place::On(Anchor::kBottom, {x, -5}, {20, 20})));
     }
     wave.transformParent = Widget::Create(panel, "strip", Place::On(Anchor::kBottom, {0, -36}, {96, 60}));
     wave.imageParent =
@@ -148,9 +152,9 @@ void BuildWaveBar(UIController& ui, Object& panel) {
 }
 
 void RegisterStatsTemplates() {
-    const std::pair<const char*, const char*> kKinds[] = {{"Melee", "melee"},     {"Spear", "spear"},
-                                                          {"Ranged", "ranged"},   {"Mounted", "mounted"},
-                                                          {"Siege", "siege"},     {"Elephant", "elephant"}};
+    const std::pair<const char*, const char*> kKinds[] = {{"Melee", "melee"},   {"Spear", "spear"},
+                                                          {"Ranged", "ranged"}, {"Mounted", "mounted"},
+                                                          {"Siege", "siege"},   {"Elephant", "elephant"}};
     for (const auto& [kind, icon] : kKinds) {
         Template::Register(std::string("Canvas/WaveIcons/WaveIcon_") + kind, [icon = std::string(icon)](Object& root) {
             Widget::Put(root, Place::Sized(42, 42));

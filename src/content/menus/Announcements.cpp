@@ -12,7 +12,8 @@ void BuildAnnouncement(Object& root) {
 
     Kit::Rays(window.body, Place::On(Anchor::kTop, {0, -118}, {330, 330}), Kit::kGold.WithAlpha(0.8f));
     popup.image = Kit::Picture(window.body, "image", {}, Place::At(Anchor::kTop, {0, -8}, {220, 220}));
-    popup.nameText = Kit::Text(window.body, "nameText", Kit::kHeading.Sized(34).Colored(Kit::kCrimson), Place::Top(236, 44));
+    popup.nameText =
+        Kit::Text(window.body, "nameText", Kit::kHeading.Sized(34).Colored(Kit::kCrimson), Place::Top(236, 44));
     Kit::Divider(window.body, Place::Top(280, 14));
     popup.description = Kit::Text(window.body, "description", Kit::kBody, Place::Top(296, 90, 16));
     popup.accept = Kit::TextButton(window.body, "accept", Kit::Hue::Green, "NORMAL/continue",

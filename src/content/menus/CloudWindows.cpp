@@ -45,10 +45,14 @@ struct Notice {
 };
 
 constexpr Notice kNotices[] = {
-    {"CloudSave/CanvasCloudSave_PromptLoad", "load", "load_question", "cloud_load", "ConfirmCloudLoad", &Cloud::ConfirmCloudLoad},
-    {"CloudSave/CanvasCloudSave_PromptSave", "save", "save_question", "cloud_save", "ConfirmCloudSave", &Cloud::ConfirmCloudSave},
-    {"AutoSave/CanvasCloudReset1", "reset", "reset_question", "cloud_reset", "ButtonPressConfirmReset", &Cloud::ButtonPressConfirmReset, Hue::Red},
-    {"AutoSave/CanvasCloudReset2", "reset", "reset_last_question", "warning", "ConfirmReset", &Cloud::ConfirmReset, Hue::Red},
+    {"CloudSave/CanvasCloudSave_PromptLoad", "load", "load_question", "cloud_load", "ConfirmCloudLoad",
+     &Cloud::ConfirmCloudLoad},
+    {"CloudSave/CanvasCloudSave_PromptSave", "save", "save_question", "cloud_save", "ConfirmCloudSave",
+     &Cloud::ConfirmCloudSave},
+    {"AutoSave/CanvasCloudReset1", "reset", "reset_question", "cloud_reset", "ButtonPressConfirmReset",
+     &Cloud::ButtonPressConfirmReset, Hue::Red},
+    {"AutoSave/CanvasCloudReset2", "reset", "reset_last_question", "warning", "ConfirmReset", &Cloud::ConfirmReset,
+     Hue::Red},
     {"CloudSave/CanvasCloudSave_ResultError", "title", "failed", "cloud_error"},
     {"CloudSave/CanvasCloudSave_ResultErrorExist", "title", "nothing_saved", "cloud_error"},
     {"CloudSave/CanvasCloudSave_ResultLoadOK", "title", "loaded", "cloud_load"},
@@ -67,7 +71,8 @@ void BuildNotice(Object& root, const Notice& notice) {
         choices.insert(place, {notice.confirmName, notice.confirmHue, "NORMAL/yes", {&cloud, notice.confirm}});
     }
     const std::string texts = "CLOUD/";
-    Kit::Dialog(root, {texts + notice.title, texts + notice.message, std::string("icons/") + notice.picture, choices, kOrder});
+    Kit::Dialog(
+        root, {texts + notice.title, texts + notice.message, std::string("icons/") + notice.picture, choices, kOrder});
 }
 
 void BuildBar(Object& root, const char* key) {
@@ -83,10 +88,13 @@ void BuildBar(Object& root, const char* key) {
 
 void RegisterCloudWindows() {
     Template::Register("Windows/CloudSave/CanvasCloudSave", BuildMenu);
-    Template::Register("Windows/CloudSave/CanvasCloudSave_BarLoading", [](Object& root) { BuildBar(root, "CLOUD/loading"); });
-    Template::Register("Windows/CloudSave/CanvasCloudSave_BarSaving", [](Object& root) { BuildBar(root, "CLOUD/saving"); });
+    Template::Register("Windows/CloudSave/CanvasCloudSave_BarLoading",
+                       [](Object& root) { BuildBar(root, "CLOUD/loading"); });
+    Template::Register("Windows/CloudSave/CanvasCloudSave_BarSaving",
+                       [](Object& root) { BuildBar(root, "CLOUD/saving"); });
     for (const Notice& notice : kNotices) {
-        Template::Register(std::string("Windows/") + notice.path, [&notice](Object& root) { BuildNotice(root, notice); });
+        Template::Register(std::string("Windows/") + notice.path,
+                           [&notice](Object& root) { BuildNotice(root, notice); });
     }
 }
 

@@ -23,7 +23,8 @@ struct TileRow {
     TextStyle style;
     float captionWidth;
 
-    Button& Add(std::string name, const char* icon, const char* key, void (Pause::*press)(), Hue hue = Hue::Blue) const {
+    Button& Add(std::string name, const char* icon, const char* key, void (Pause::*press)(),
+                Hue hue = Hue::Blue) const {
         Button& tile = Kit::IconButton(row, std::move(name), hue, icon, Place::Sized(80, 80), {&pause, press});
         Kit::Caption(tile, key, style, Place::On(Anchor::kBottom, {0, -16}, {captionWidth, 34}));
         return tile;
@@ -56,7 +57,8 @@ void BuildSettings(Pause& pause, Object& body) {
     if (configured("links.privacyPolicy") || Inject<QuarnEnginePrivacy>()->inEUOrUnknown) {
         tiles.Add("buttonPrivacyPolicy", "icons/privacy", "PAUSE/privacy", &Pause::ButtonPressPrivacyPolicy);
     }
-    pause.buttonGDPRPolicy = tiles.Add("buttonGDPRPolicy", "icons/video", "PAUSE/ad_choices", &Pause::ButtonPressGDPDPolicy);
+    pause.buttonGDPRPolicy =
+        tiles.Add("buttonGDPRPolicy", "icons/video", "PAUSE/ad_choices", &Pause::ButtonPressGDPDPolicy);
 }
 
 void BuildAccount(Pause& pause, Object& body, void (Pause::*signIn)()) {
@@ -70,8 +72,10 @@ void BuildAccount(Pause& pause, Object& body, void (Pause::*signIn)()) {
     pause.spriteGPGOff = Kit::ButtonSprite(Hue::Gold);
     pause.spriteGPGIconOn = Sprite("icons/sign_out");
     pause.spriteGPGIconOff = Sprite("icons/sign_in");
-    pause.buttonAchievements = tiles.Add("buttonAchievements", "icons/trophy", "PAUSE/achievements", &Pause::ButtonPressAchievements);
-    pause.buttonLeaderboard = tiles.Add("buttonLeaderboard", "icons/leaderboard", "PAUSE/leaderboard", &Pause::ButtonPressLeaderboard);
+    pause.buttonAchievements =
+        tiles.Add("buttonAchievements", "icons/trophy", "PAUSE/achievements", &Pause::ButtonPressAchievements);
+    pause.buttonLeaderboard =
+        tiles.Add("buttonLeaderboard", "icons/leaderboard", "PAUSE/leaderboard", &Pause::ButtonPressLeaderboard);
     tiles.Add("ButtonPressCloud", "icons/cloud", "CLOUD/title", &Pause::ButtonPressCloud);
     tiles.Add("ButtonResetCloud", "icons/cloud_reset", "PAUSE/reset", &Pause::ButtonResetCloud, Hue::Red);
     pause.textAutoSaveInfo = Kit::Text(panel, "textAutoSaveInfo", Kit::kNote.Sized(21), Place::Bottom(12, 30, 20));
@@ -80,8 +84,10 @@ void BuildAccount(Pause& pause, Object& body, void (Pause::*signIn)()) {
 void BuildPause(Object& root, void (Pause::*signIn)()) {
     root.SetTag("MenuPause");
     auto& pause = root.Add<Pause>();
-    const auto window = Kit::Window(
-        root, {.title = "PAUSE/title", .size{960, 530}, .order = Kit::Order::kPause, .onClose{&pause, &Pause::ButtonPressResume}});
+    const auto window = Kit::Window(root, {.title = "PAUSE/title",
+                                           .size{960, 530},
+                                           .order = Kit::Order::kPause,
+                                           .onClose{&pause, &Pause::ButtonPressResume}});
     Widget::Put(window.frame, Place::Centered({0, 10}, {960, 530}));
     BuildSettings(pause, window.body);
     BuildAccount(pause, window.body, signIn);
@@ -91,11 +97,14 @@ void BuildPause(Object& root, void (Pause::*signIn)()) {
     const auto wayOut = [&](const char* name, const char* key, const char* icon, void (Pause::*press)()) -> Object& {
         return Kit::TextButton(row, name, Hue::Red, key, place, {&pause, press}, icon).Owner();
     };
-    pause.buttonObjectExitGame = wayOut("buttonObjectExitGame", "PAUSE/exit_game", "icons/exit", &Pause::ButtonPressExitGame);
-    pause.buttonObjectExitWave = wayOut("buttonObjectExitWave", "PAUSE/exit_wave", "icons/retreat", &Pause::ButtonPressExitWave);
+    pause.buttonObjectExitGame =
+        wayOut("buttonObjectExitGame", "PAUSE/exit_game", "icons/exit", &Pause::ButtonPressExitGame);
+    pause.buttonObjectExitWave =
+        wayOut("buttonObjectExitWave", "PAUSE/exit_wave", "icons/retreat", &Pause::ButtonPressExitWave);
     pause.buttonObjectExitBattle =
         wayOut("buttonObjectExitBattle", "PAUSE/exit_battle", "icons/retreat", &Pause::ButtonPressExitBattle);
-    Kit::TextButton(row, "ButtonPressResume", Hue::Green, "PAUSE/resume", place, {&pause, &Pause::ButtonPressResume}, "icons/play");
+    Kit::TextButton(row, "ButtonPressResume", Hue::Green, "PAUSE/resume", place, {&pause, &Pause::ButtonPressResume},
+                    "icons/play");
     pause.textVersion = Kit::Text(window.body, "textVersion", Kit::kNote.Sized(16), Place::Bottom(-2, 20));
 }
 
@@ -136,28 +145,35 @@ void BuildLanguagePicker(Object& root) {
 
     Object& grid = Kit::Grid(window.body, "languages", Place::Top(6, 370), 4, 10);
     for (int i = 0; i < kLanguages.Count(); ++i) {
-        Button& button = Kit::PictureButton(grid, "languageButtons" + std::to_string(i), picker.imgBtnNormal, Place::Sized(206, 66),
-                                            {&picker, [&picker, i] { picker.ButtonPressLanguage(i); }});
+        Button& button =
+            Kit::PictureButton(grid, "languageButtons" + std::to_string(i), picker.imgBtnNormal, Place::Sized(206, 66),
+                               {&picker, [&picker, i] { picker.ButtonPressLanguage(i); }});
         button.label = Kit::Text(button, "name", Kit::kBody.Sized(28), Place::Fill(8, 4, 8, 6), kLanguages[i].name);
         picker.languageButtons.push_back(button);
     }
-    picker.buttonText = Kit::TextButton(window.body, "buttonClose", Hue::Green, "", Place::At(Anchor::kBottom, {0, 8}, {300, 74}),
-                                        {&picker, &UISelectLanguage::ButtonPressClose})
-                            .label;
+    picker.buttonText =
+        Kit::TextButton(window.body, "buttonClose", Hue::Green, "", Place::At(Anchor::kBottom, {0, 8}, {300, 74}),
+                        {&picker, &UISelectLanguage::ButtonPressClose})
+            .label;
 }
 
 }  // namespace
 
 void RegisterShellWindows() {
-    Template::Register(ResourcesConstants::CANVAS_PAUSE, [](Object& root) { BuildPause(root, &Pause::ButtonPressLogInOut); });
-    Template::Register(ResourcesConstants::CANVAS_PAUSE_IOS, [](Object& root) { BuildPause(root, &Pause::ButtonPressGameCenter); });
+    Template::Register(ResourcesConstants::CANVAS_PAUSE,
+                       [](Object& root) { BuildPause(root, &Pause::ButtonPressLogInOut); });
+    Template::Register(ResourcesConstants::CANVAS_PAUSE_IOS,
+                       [](Object& root) { BuildPause(root, &Pause::ButtonPressGameCenter); });
     Template::Register(ResourcesConstants::CANVAS_NO_CONECTION, BuildNoConnection);
     Template::Register("Windows/CanvasLanguage", BuildLanguagePicker);
 
     constexpr Exit kExits[] = {
-        {"Windows/CanvasExitGame", "PAUSE/exit_game", "icons/castle", "ButtonPressYesGame", &UIWindowExit::ButtonPressYesGame},
-        {"Windows/CanvasExitWave", "PAUSE/exit_wave", "icons/retreat", "ButtonPressYesWave", &UIWindowExit::ButtonPressYesWave},
-        {"Windows/CanvasExitBattle", "PAUSE/exit_battle", "icons/retreat", "ButtonPressYesBattle", &UIWindowExit::ButtonPressYesBattle},
+        {"Windows/CanvasExitGame", "PAUSE/exit_game", "icons/castle", "ButtonPressYesGame",
+         &UIWindowExit::ButtonPressYesGame},
+        {"Windows/CanvasExitWave", "PAUSE/exit_wave", "icons/retreat", "ButtonPressYesWave",
+         &UIWindowExit::ButtonPressYesWave},
+        {"Windows/CanvasExitBattle", "PAUSE/exit_battle", "icons/retreat", "ButtonPressYesBattle",
+         &UIWindowExit::ButtonPressYesBattle},
     };
     for (const Exit& way : kExits) Template::Register(way.path, [way](Object& root) { BuildExit(root, way); });
 }
