@@ -45,7 +45,7 @@ float FigureRunSpeed(std::string_view id);
 bool FigureShootsArrows(std::string_view id);
 
 /// Where an archer's feet go in an elephant's howdah: this high, and within a third of a unit of the middle.
-constexpr float kHowdahFloor = 2.7f;
+constexpr float kHowdahFloor = 2.85f;
 
 /// Head and shoulders, square, on a clear ground.
 Sprite FigurePortrait(std::string_view id);
