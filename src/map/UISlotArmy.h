@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace vallum {
+
+/// One of the eighteen places in the army of the attack window.
+class UISlotArmy : public Behaviour {
+public:
+    static constexpr auto kTag = "InvasionArmyBox";
+
+    int slotIndex = 0;
+    Handle<Image> imageSoldier;
+    Handle<Label> textCostSoldier;
+
+    void AddUnit(Sprite sprite, std::string_view textCost) { Show(sprite, Color::White(), textCost); }
+    void RemoveUnit() { Show({}, Color::Clear(), ""); }
+
+    void OnCreate() override { RemoveUnit(); }
+
+private:
+    void Show(Sprite sprite, Color color, std::string_view textCost) {
+        imageSoldier->sprite = sprite;
+        imageSoldier->color = color;
+        imageSoldier->Owner().SetActive(bool(sprite));
+        textCostSoldier->SetText(textCost);
+    }
+};
+
+}  // namespace vallum
