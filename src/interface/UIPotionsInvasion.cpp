@@ -12,7 +12,7 @@
 namespace vallum {
 namespace {
 
-using Config = ConfigPrefsController;
+namespace Config = ConfigPrefsController;
 
 void Click() {
     Inject<SfxUIController>()->PlaySound(SfxUI::ClickDefault);
@@ -44,7 +44,7 @@ void UIPotionsInvasionPopup::Initialize(int slot, SelectPotionCallback callback)
     slotId = slot;
     selectPotionCallback = std::move(callback);
     for (int pack = 0; pack < nameTexts.Count(); ++pack) {
-        const PotionDefinition& potion = Config::GetPotionDefinition(PotionOfPack(pack));
+        const PotionDefinition& potion = *Config::GetPotionDefinition(PotionOfPack(pack));
         nameTexts[pack]->SetText(Replace(ToUpper(Translate(KeyOf(potion, "_name"))), " ", "\n"));
         potionImages[pack]->sprite = SpriteOf(potion);
         amountTexts[pack]->SetText("X" + ToText(FreeStock(PotionOfPack(pack))));
@@ -103,7 +103,7 @@ void UIPotionsInvasion::UpdateWindow() {
         potionImages[slot]->Owner().SetActive(!name.empty());
         descriptionTexts[slot]->Owner().SetActive(!name.empty());
         if (name.empty()) continue;
-        const PotionDefinition& potion = Config::GetPotionDefinition(name);
+        const PotionDefinition& potion = *Config::GetPotionDefinition(name);
         potionImages[slot]->sprite = SpriteOf(potion);
         descriptionTexts[slot]->SetText(EffectOf(potion, 1));
     }

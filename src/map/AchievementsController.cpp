@@ -1,7 +1,7 @@
 #include "map/AchievementsController.h"
 
 #include "data/PlayerPrefsController.h"
-#include "engine/storage/Prefs.h"
+#include "data/UnitKinds.h"
 #include "framework/QuarnInjector.h"
 #include "map/CityIcon.h"
 #include "services/QuarnEngine.h"
@@ -9,9 +9,7 @@
 namespace vallum {
 namespace {
 
-using Progress = PlayerPrefsController;
-
-constexpr int kCompleteNode = 3;
+namespace Progress = PlayerPrefsController;
 
 struct Achievement {
     int index;
@@ -53,7 +51,7 @@ void AchievementsController::CheckAchievementsMap() {
 }
 
 void AchievementsController::CheckAchievementsWave() {
-    const int wave = Prefs::GetInt("playerWave");
+    const int wave = Progress::playerWave();
     Report({
         {1, wave > 30},
         {2, wave > 10},
@@ -62,9 +60,9 @@ void AchievementsController::CheckAchievementsWave() {
         {16, wave >= 500},
         {17, wave >= 750},
         {18, wave >= 1000},
-        {11, Progress::UnitsTechRanged[1] >= kCompleteNode},
-        {12, Progress::UnitsTechSpear[2] >= kCompleteNode},
-        {13, Progress::UnitsTechSpear[1] >= kCompleteNode},
+        {11, Progress::UnitsTechRanged[1] >= kLevelsPerUnit},
+        {12, Progress::UnitsTechSpear[2] >= kLevelsPerUnit},
+        {13, Progress::UnitsTechSpear[1] >= kLevelsPerUnit},
     });
 }
 

@@ -5,19 +5,18 @@
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
 #include "data/PlayerPrefsController.h"
+#include "data/UnitKinds.h"
 
 namespace vallum {
 namespace {
 
-using Progress = PlayerPrefsController;
-using Config = ConfigPrefsController;
-
-constexpr int kCompleteNode = 3;
+namespace Progress = PlayerPrefsController;
+namespace Config = ConfigPrefsController;
 
 /// One above the track's highest complete node, and no more than its last.
 int CardLevel(std::span<const int> track) {
     int level = static_cast<int>(track.size());
-    while (level > 0 && track[level - 1] < kCompleteNode) --level;
+    while (level > 0 && track[level - 1] < kLevelsPerUnit) --level;
     return std::min(level, static_cast<int>(track.size()) - 1);
 }
 
@@ -64,13 +63,13 @@ List<ArmyCard> ArmyCatalogue::Soldiers() const {
     const Array<Line, 5> lines{{
         {Progress::UnitsTechSpear[1], Progress::UnitsTechRanged, balance.unitStats_Roman_Ranged_Cost},
         {Progress::UnitsTechMelee[0], Progress::UnitsTechSpear, balance.unitStats_Roman_Spear_Cost},
-        {kCompleteNode, Progress::UnitsTechMelee, balance.unitStats_Roman_Melee_Cost},
+        {kLevelsPerUnit, Progress::UnitsTechMelee, balance.unitStats_Roman_Melee_Cost},
         {Progress::UnitsTechSpear[2], Progress::UnitsTechMounted, balance.unitStats_Roman_Mounted_Cost},
         {Progress::UnitsTechRanged[1], Progress::UnitsTechSiege, balance.unitStats_Roman_Siege_Cost},
     }};
     List<ArmyCard> cards;
     for (int unit = 0; unit < lines.Count(); ++unit) {
-        if (lines[unit].opener < kCompleteNode) continue;
+        if (lines[unit].opener < kLevelsPerUnit) continue;
         const int level = CardLevel(lines[unit].track);
         cards.push_back({.type = ArmyType::Soldier,
                          .unitIndex = unit,

@@ -13,7 +13,7 @@
 
 namespace vallum {
 
-using Progress = PlayerPrefsController;
+namespace Progress = PlayerPrefsController;
 
 void UIIncomeColonies::OnCreate() {
     QuarnInjector::the().SetObject<UIIncomeColonies>(this);
@@ -24,7 +24,7 @@ void UIIncomeColonies::OnStart() {
     const bool earns = incomeColonies > 0;
     withIncomePanel->SetActive(earns);
     if (noIncomePanel) noIncomePanel->SetActive(!earns);
-    if (textNoIncome && !earns) textNoIncome->SetText(FormatNumber(std::floor(Progress::playerMoney)));
+    if (textNoIncome && !earns) textNoIncome->SetText(FormatNumber(std::floor(Progress::playerMoney())));
     Owner().SetActive(earns);
 }
 

@@ -7,7 +7,6 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Prefs.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
 #include "framework/QuarnInjector.h"
@@ -23,7 +22,7 @@
 
 namespace vallum {
 
-using Progress = PlayerPrefsController;
+namespace Progress = PlayerPrefsController;
 
 void UIMapController::OnCreate() {
     uiWindowAttack = attackMenu->Get<UIWindowAttack>();
@@ -57,7 +56,7 @@ void UIMapController::OnDestroy() {
 }
 
 bool UIMapController::AnnounceUnlocks() {
-    using Enemy = EnemyPrefsController;
+    namespace Enemy = EnemyPrefsController;
     const bool character = std::exchange(Enemy::tempUnlockedChara, false);
     const bool roulette = std::exchange(Enemy::tempUnlockedRoulette, false);
     const bool bank = std::exchange(Enemy::tempUnlockedBank, false);
@@ -78,7 +77,7 @@ bool UIMapController::AnnounceUnlocks() {
 }
 
 void UIMapController::UpdateTopStats() {
-    textMoney->SetText(FormatNumber(std::floor(Progress::playerMoney)));
+    textMoney->SetText(FormatNumber(std::floor(Progress::playerMoney())));
 }
 
 void UIMapController::ButtonCityUpgrade(CityIcon& cityIcon) {
@@ -135,7 +134,7 @@ void UIMapController::TryShowBanner(bool showBanner) {
 
 void UIMapController::ShowInterstitial() {
     const GameBalance& balance = ConfigPrefsController::gameBalance;
-    if (!Progress::mapTutorialCompleted() || Prefs::GetInt("playerWave") < balance.adsInterstitialMinWave ||
+    if (!Progress::mapTutorialCompleted() || Progress::playerWave() < balance.adsInterstitialMinWave ||
         ConfigPrefsController::adsInterstitialCounter < balance.adsInterstitialCounterFlag) {
         return;
     }

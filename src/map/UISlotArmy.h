@@ -11,6 +11,8 @@ public:
     static constexpr auto kTag = "InvasionArmyBox";
 
     int slotIndex = 0;
+    /// What is only shown while it holds a unit.
+    Handle<Object> filledLook;
     Handle<Image> imageSoldier;
     Handle<Label> textCostSoldier;
 
@@ -23,7 +25,7 @@ private:
     void Show(Sprite sprite, Color color, std::string_view textCost) {
         imageSoldier->sprite = sprite;
         imageSoldier->color = color;
-        imageSoldier->Owner().SetActive(bool(sprite));
+        filledLook->SetActive(bool(sprite));
         textCostSoldier->SetText(textCost);
     }
 };

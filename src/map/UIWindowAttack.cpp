@@ -89,6 +89,7 @@ void UIWindowAttack::UpdateRows() {
             EmptySlot(slot);
         }
         slotArmyArray[slot]->Owner().SetActive(open);
+        rowLocked[slot / kColumns]->SetActive(!open);
     }
 }
 
@@ -199,7 +200,7 @@ void UIWindowAttack::ScrollingList() {
 }
 
 void UIWindowAttack::UpdateJustAttackButton() {
-    const bool ready = totalUnitsCost > 0 && PlayerPrefsController::playerMoney >= totalUnitsCost && RowHoldsUnit(0);
+    const bool ready = totalUnitsCost > 0 && PlayerPrefsController::playerMoney() >= totalUnitsCost && RowHoldsUnit(0);
     buttonAttack->SetInteractable(ready && !launched_);
     textTotalCost->color = ready ? Color::White() : ColorConstants::OUT_OF_MONEY;
 }

@@ -31,6 +31,8 @@ public:
     Handle<Object> scrollBackground;
     Handle<Widget> contentUnitsTransform;
     WaveRoman::Slots<Handle<UISlotArmy>> slotArmyArray;
+    /// What stands in for the slots of a row that is not open yet.
+    Array<Handle<Object>, 3> rowLocked;
     Handle<Label> textTotalCost;
     Handle<Button> buttonAttack, buttonBack;
     /// What the map's tutorial lifts.

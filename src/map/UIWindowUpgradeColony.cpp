@@ -27,7 +27,7 @@ void UIWindowUpgradeColony::UpdateWindow(bool updateCityIcon) {
         upgradeCost = ConfigPrefsController::GetUpgradeCostColony(cityIcon->cityIndex, next);
         textIncomeNew[next]->SetText(IncomeText(next));
         textCost[next]->SetText(ToText(upgradeCost));
-        buttonUpgrade[next]->SetInteractable(PlayerPrefsController::playerMoney >= upgradeCost);
+        buttonUpgrade[next]->SetInteractable(PlayerPrefsController::playerMoney() >= upgradeCost);
     } else {
         upgradeCost = -1;
         buttonUpgrade[kTopLevel]->SetInteractable(false);
