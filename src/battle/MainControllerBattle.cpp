@@ -16,6 +16,7 @@
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
 #include "interface/UIWaveController.h"
+#include "map/AchievementsController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -176,7 +177,7 @@ void MainController::ShowFirstWaveTutorial() {
         if (Progress::playerWave() != wave || shown) return false;
         shown = true;
         Progress::SaveTutorial();
-        if (Template::Exists(popup)) Instantiate(popup);  // PENDING(UIWindowTutorial): drop the test
+        Instantiate(popup);
         return true;
     };
     if (showOnce(Config::gameBalance.waveArmyPerWave, Progress::tutorialSpecialArmy,
@@ -239,7 +240,7 @@ void MainController::WaveEnd() {
     uiController->UpdateSpeedButton();
     CallAfter(kOffersDelay, {this, &MainController::ShowVideos});
     SubmitScore();
-    // PENDING(AchievementsController): achievementsController->CheckAchievementsWave();
+    achievementsController->CheckAchievementsWave();
     Progress::CheckpointSave();
     quarnEngine->AutoSave();
     onWaveEnd.Dispatch();

@@ -16,6 +16,7 @@
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
 #include "interface/UIWaveController.h"
+#include "map/AchievementsController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -55,7 +56,7 @@ void MainController::OnStart() {
     if (worldScreen == WorldScreen::Attack) waveController->SetWaveRoman();
     if (worldScreen == WorldScreen::Upgrade) uiWaveController->SetPhaseInitial();
 
-    // PENDING(AchievementsController): achievementsController->CheckAchievementsWave();
+    achievementsController->CheckAchievementsWave();
     timer = 0;
     isPlayingAnimation = false;
     // PENDING(SubscriptionManager): ConfigPrefsController::subscriptionManager.Initialize();
@@ -63,7 +64,7 @@ void MainController::OnStart() {
 }
 
 void MainController::TakeReferences() {
-    // PENDING(AchievementsController): achievementsController = Sibling<AchievementsController>();
+    achievementsController = Sibling<AchievementsController>();
     upgradesController = Sibling<UpgradesController>();
     uiController = Sibling<UIController>();
     uiWaveController = Sibling<UIWaveController>();

@@ -16,6 +16,7 @@
 #include "interface/BoostBarController.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIIconManager.h"
+#include "interface/UIPotionsInvasion.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -44,8 +45,8 @@ void UIController::OnCreate() {
     // PENDING(SorcererTowerController): sorcererTowerController = Sibling<SorcererTowerController>();
     // PENDING(UIBankIcon): uiBankIcon = canvasUpgradeBank->Get<UIBankIcon>();
     // PENDING(UISorcererTowerIcon): uiSorcererTowerIcon = canvasUpgradeSorcererTower->Get<UISorcererTowerIcon>();
-    // PENDING(UIPotionsInvasion): uiPotionsInvasion = canvasInvasion->GetBelow<UIPotionsInvasion>();
-    // PENDING(UIPotionsActivated): uiPotionsActivated = canvasStats->GetBelow<UIPotionsActivated>();
+    uiPotionsInvasion = canvasInvasion->GetBelow<UIPotionsInvasion>();
+    uiPotionsActivated = canvasStats->GetBelow<UIPotionsActivated>();
 
     upgradesController->onGeneralSetted.AddCallback({this, &UIController::ChangeGeneralButtonSprite});
     warfareObject->SetActive(false);
@@ -107,7 +108,7 @@ void UIController::ChangeScreen(WorldScreen screen) {
     buttonSpeedObject->SetActive(fighting);
     buttonStoreAttack->SetActive(screen == WorldScreen::Attack);
     optionsStorePanel->SetActive(screen == WorldScreen::Upgrade && _optionsStoreAvailable);
-    // PENDING(UIPotionsActivated): uiPotionsActivated->Owner().SetActive(screen == WorldScreen::AttackStarted);
+    uiPotionsActivated->Owner().SetActive(screen == WorldScreen::AttackStarted);
     fighting ? boostBarController->Hide() : boostBarController->Show();
     if (!fighting && playerExtraDamage) playerExtraDamage->Hide();
 
@@ -171,11 +172,11 @@ void UIController::UpdatePowersBoosted(bool used, int power) {
 
 void UIController::UpdateUIInvasion() {
     canvasInvasion->SetActive(true);
-    // PENDING(UIPotionsInvasion): uiPotionsInvasion->Owner().SetActive(Player::mapTutorialCompleted());
+    uiPotionsInvasion->Owner().SetActive(Player::mapTutorialCompleted());
 }
 
 void UIController::UpdateUIAttack() {
-    // PENDING(UIPotionsActivated): uiPotionsActivated->Initialize();
+    uiPotionsActivated->Initialize();
     canvasAttack->SetActive(true);
     for (int power = 0; power < kPowers; ++power) buttonAttackPowers[power]->Owner().SetActive(PowerLevel(power) > 0);
 }

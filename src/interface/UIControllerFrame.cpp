@@ -12,6 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "interface/UIController.h"
+#include "map/UIIncomeColonies.h"
+#include "tutorials/UIWindowTutorial.h"
 
 namespace vallum {
 namespace {
@@ -40,7 +42,7 @@ void UIController::WatchBackKey() {
     // PENDING(RouletteController): if (rouletteController->popupOpen) return;
     // PENDING(UIBankMenu): if (UIBankMenu::bankWindowOpen && !Player::bankTutorialDone()) return;
     if (MainController::worldScreen == WorldScreen::Upgrade) {
-        // PENDING(UIWindowTutorial): if (UIWindowTutorial::WindowOpen) return;
+        if (UIWindowTutorial::WindowOpen) return;
         if (!IsAnyWindowOpen()) ButtonPressPause();
     } else if (!isShowingAnimation && !(canvasStore && canvasStore->Active())) {
         ButtonPressPause();
@@ -62,7 +64,7 @@ void UIController::ShowFigures() {
 
     const std::string money = FormatNumber(std::floor(Player::playerMoney()));
     playerMoneyText->SetText(money);
-    // PENDING(UIIncomeColonies): if (uiIncomeColonies->textNoIncome) uiIncomeColonies->textNoIncome->SetText(money);
+    if (uiIncomeColonies->textNoIncome) uiIncomeColonies->textNoIncome->SetText(money);
     rubyAmountText->SetText(ToText(Player::playerRubies()));
 
     playerWaveImage->fillAmount = waveController->waveTimeActual / waveController->waveTime;

@@ -203,7 +203,7 @@ void UIController::BankTutorial() {
 void UIController::SorcererTowerTutorial() {
     if (Player::sorcererTowerTutorialDone()) return;
     Inject<CastleUpgradeController>()->ClosePopup();
-    // PENDING(UIWindowTutorial): Instantiate("CANVAS/Tutorial/CanvasTutorial_SorcererTower");
+    Instantiate("CANVAS/Tutorial/CanvasTutorial_SorcererTower");
     Player::sorcererTowerTutorialDone = true;
     Player::sorcererTowerUnlocked = true;
     Player::SaveSorcererTowerUnlocked();

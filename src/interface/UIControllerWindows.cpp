@@ -10,6 +10,8 @@
 #include "interface/SimpleAnimations.h"
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
+#include "interface/UIPotionsInvasion.h"
+#include "map/UIIncomeColonies.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -36,7 +38,7 @@ bool UIController::IsAnyWindowOpen() {
 }
 
 void UIController::LeaveIdleHome() {
-    // PENDING(UIIncomeColonies): uiIncomeColonies->ResetHackControl();
+    uiIncomeColonies->ResetHackControl();
     mainController->HideOffer();
 }
 
@@ -93,8 +95,7 @@ void UIController::BackFromUpgradeWindow() {
 
     if (std::exchange(openedStoreFromBank, false)) ButtonPressUpgradeBank();
     if (const int slot = std::exchange(openedStoreFromHero, -1); slot != -1) ButtonPressUpgradeHeroe(slot);
-    // PENDING(UIPotionsInvasion): if (std::exchange(openedStoreFromInvasion, false))
-    // uiPotionsInvasion->ShowInvasionPopup();
+    if (std::exchange(openedStoreFromInvasion, false)) uiPotionsInvasion->ShowInvasionPopup();
     if (std::exchange(fromSorcererTower, false)) ButtonPressUpgradeSorcererTower();
 }
 

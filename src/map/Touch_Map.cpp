@@ -48,7 +48,8 @@ void Touch_Map::Follow(const Touch& touch) {
         start_ = touch.position;
         touchIndex = touch.finger;
     } else if (touch.phase == TouchPhase::Moved && touch.finger == touchIndex) {
-        const float speed = Lerp(moveSpeedMax, moveSpeedMin, InverseLerp(_zoomMax, _zoomMin, myCamera->orthographicSize));
+        const float speed =
+            Lerp(moveSpeedMax, moveSpeedMin, InverseLerp(_zoomMax, _zoomMin, myCamera->orthographicSize));
         MoveBy((std::exchange(start_, touch.position) - touch.position) * speed / Screen::Size().y);
     } else if (touch.IsOver()) {
         touchIndex = -1;

@@ -73,7 +73,8 @@ void UIIncomeColonies::UpdateUINewIncome() {
 
 void UIIncomeColonies::UpdateHomeWindow() {
     if (objectUpgradeMenu->Active()) return Inject<UIController>()->UpdateUIUpgrade();
-    // PENDING(UIBallistaMenu): the first of the tags "Canvas_Ballista", "Canvas_Catapult", "Canvas_Hero", "Canvas_Units" redraws
+    // PENDING(UIBallistaMenu): the first of the tags "Canvas_Ballista", "Canvas_Catapult", "Canvas_Hero",
+    // "Canvas_Units" redraws
 }
 
 }  // namespace vallum

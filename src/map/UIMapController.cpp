@@ -61,7 +61,9 @@ bool UIMapController::AnnounceUnlocks() {
     const bool roulette = std::exchange(Enemy::tempUnlockedRoulette, false);
     const bool bank = std::exchange(Enemy::tempUnlockedBank, false);
     if (character) {
-        // PENDING(UIWindowInfo): Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(Enemy::cityCharacter, Enemy::cityCharacterIndex);
+        // PENDING(UIWindowInfo):
+        // Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(Enemy::cityCharacter,
+        // Enemy::cityCharacterIndex);
     }
     if (roulette) {
         Progress::tutorialRoulette = true;

@@ -3,6 +3,7 @@
 #include "battle/Touch_Battle.h"
 #include "engine/core/Time.h"
 #include "framework/QuarnInjector.h"
+#include "map/Touch_Map.h"
 #include "menus/UIWindowExit.h"
 #include "services/QuarnEngine.h"
 
@@ -10,7 +11,7 @@ namespace vallum {
 
 void SetSceneCovered(bool covered) {
     Touch_Battle::IsWindowBigOpen = covered;
-    // PENDING(Touch_Map): Touch_Map::IsWindowOpen = covered;
+    Touch_Map::IsWindowOpen = covered;
 }
 
 void LeavePause() {

@@ -7,11 +7,17 @@
 #include "content/Content.h"
 #include "content/audio/AudioContent.h"
 #include "content/interface/BattleDisplay.h"
+#include "content/interface/Potions.h"
 #include "content/kit/Kit.h"
+#include "content/map/MapParts.h"
 #include "content/units/Ground.h"
 #include "content/world/Battlefield.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "interface/UIController.h"
+#include "map/AchievementsController.h"
+#include "map/UIIncomeColonies.h"
+#include "menus/CastleUpgradeController.h"
 
 namespace vallum {
 namespace {
@@ -84,7 +90,14 @@ void BuildMainScene() {
     controller.Add<Touch_Battle>();
     AddInterfaceSounds(controller);
 
-    BuildBattleDisplay(controller);
+    controller.Add<AchievementsController>();
+
+    const DisplaySlots slots = BuildBattleDisplay(controller);
+    UIIncomeColonies& income = AddColonyIncome(slots.income, Place::Sized(176, 30));
+    income.objectUpgradeMenu = controller.Get<CastleUpgradeController>()->castlePanel;
+    controller.Get<UIController>()->uiIncomeColonies = income;
+    AddPotionSlots(slots.potions);
+    AddActivePotions(slots.activePotions);
 }
 
 }  // namespace

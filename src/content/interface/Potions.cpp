@@ -21,11 +21,13 @@ UIPotionsInvasionPopup& BuildPicker() {
     Kit::Caption(window.body, "POTIONS/hint", Kit::kNote.Sized(21), Place::Bottom(2, 52));
     Object& row = Kit::Row(window.body, "potions", Place::Top(8, 256), kGap);
     for (int pack = 0; pack < packs; ++pack) {
-        Button& entry = Kit::CardButton(row, "SelectPotion" + ToText(pack), Hue::Purple, {}, Place::Sized(kEntryWidth, 256),
-                                        {&picker, [&picker, pack] { picker.SelectPotion(pack); }});
+        Button& entry =
+            Kit::CardButton(row, "SelectPotion" + ToText(pack), Hue::Purple, {}, Place::Sized(kEntryWidth, 256),
+                            {&picker, [&picker, pack] { picker.SelectPotion(pack); }});
         Widget::Put(entry.icon->Owner(), Place::Fill(20, 76, 20, 50));
         picker.potionImages.push_back(entry.icon);
-        picker.nameTexts.push_back(Kit::Text(entry, "nameTexts" + ToText(pack), Kit::kLight.Sized(22), Place::Top(14, 60, 12)));
+        picker.nameTexts.push_back(
+            Kit::Text(entry, "nameTexts" + ToText(pack), Kit::kLight.Sized(22), Place::Top(14, 60, 12)));
         picker.amountTexts.push_back(
             Kit::Text(entry, "amountTexts" + ToText(pack), Kit::kLight.Sized(30), Place::Bottom(16, 36, 12)));
     }
@@ -49,22 +51,25 @@ void AddPotionSlots(Object& parent) {
                                          {&slots, [&slots, slot] { slots.AddPotion(slot); }});
         Kit::Picture(add, "plus", "icons/plus", Place::Sized(52, 52));
         slots.plusImages[slot] = add.face;
-        slots.potionImages[slot] = Kit::PictureButton(card, "RemovePotion" + number, "goods/hp_potion", Place::Fill(8, 8, 8, 36),
-                                                      {&slots, [&slots, slot] { slots.RemovePotion(slot); }})
-                                       .face;
+        slots.potionImages[slot] =
+            Kit::PictureButton(card, "RemovePotion" + number, "goods/hp_potion", Place::Fill(8, 8, 8, 36),
+                               {&slots, [&slots, slot] { slots.RemovePotion(slot); }})
+                .face;
         slots.descriptionTexts[slot] =
             Kit::Text(card, "descriptionTexts" + number, Kit::kLight.Sized(16).Wrapped(), Place::Bottom(10, 40, 8));
     }
 }
 
 void AddActivePotions(Object& parent) {
-    auto& list = Kit::Column(parent, "potionsActivated", Place::Sized(300, 130), 6, Anchor::kBottomLeft).Add<UIPotionsActivated>();
+    auto& list = Kit::Column(parent, "potionsActivated", Place::Sized(300, 130), 6, Anchor::kBottomLeft)
+                     .Add<UIPotionsActivated>();
     for (int i = 0; i < ConfigPrefsController::gameBalance.potions.Count(); ++i) {
-        Image& panel = Kit::Picture(list, "potionsPanels", Kit::PanelSprite(Kit::Surface::Glass), Place::Sized(270, 44));
+        Image& panel =
+            Kit::Picture(list, "potionsPanels", Kit::PanelSprite(Kit::Surface::Glass), Place::Sized(270, 44));
         list.potionsPanels.push_back(panel.Owner());
         list.potionImages.push_back(Kit::Picture(panel, "picture", {}, Place::On(Anchor::kLeft, {22, 2}, {50, 50})));
-        list.potionDescriptions.push_back(
-            Kit::Text(panel, "potionDescriptions" + ToText(i), Kit::kLight.Sized(19).Left(), Place::Fill(52, 2, 10, 2)));
+        list.potionDescriptions.push_back(Kit::Text(panel, "potionDescriptions" + ToText(i),
+                                                    Kit::kLight.Sized(19).Left(), Place::Fill(52, 2, 10, 2)));
         panel.Owner().SetActive(false);
     }
 }

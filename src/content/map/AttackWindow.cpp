@@ -63,7 +63,7 @@ UISlotArmy& AddSlot(UIWindowAttack& attack, Object& row, int index) {
     Kit::Picture(socket, "plus", "icons/plus", Place::Sized(34, 34)).color = Color::White().WithAlpha(0.35f);
 
     auto& slot = socket.Owner().Add<UISlotArmy>();
-    Button& unit = Kit::CardButton(socket, "ClickSlotRemove" + ToText(index), Hue::Red, {}, Place::Fill(-1),
+    Button& unit = Kit::CardButton(socket, "ClickSlotRemove" + ToText(index), Hue::Blue, {}, Place::Fill(-1),
                                    {&attack, [&attack, index] { attack.ClickSlotRemove(index); }});
     Widget::Put(unit.icon->Owner(), Place::Fill(8, 6, 8, 22));
     Kit::PopIn(unit);
@@ -85,7 +85,8 @@ void AddRow(UIWindowAttack& attack, Object& army, int row) {
               std::string(row + 1, 'I'));
 
     const Place room = Place::Fill(74, 4, 6, 6);
-    if (row > 0) attack.rowLocked[row] = Kit::Caption(panel, "MAP/row_locked" + ToText(row), Kit::kNote.Sized(22), room).Owner();
+    if (row > 0)
+        attack.rowLocked[row] = Kit::Caption(panel, "MAP/row_locked" + ToText(row), Kit::kNote.Sized(22), room).Owner();
     Object& slots = Kit::Row(panel, "slots", room, 7);
     for (int index = row * WaveRoman::kColumns; index < (row + 1) * WaveRoman::kColumns; ++index) {
         attack.slotArmyArray[index] = AddSlot(attack, slots, index);
@@ -95,15 +96,18 @@ void AddRow(UIWindowAttack& attack, Object& army, int row) {
 void AddFooter(UIWindowAttack& attack, Object& army) {
     Object& footer = Kit::Box(army, "footer", Place::Bottom(0, 74));
     Kit::Caption(footer, "MAP/army_hint", Kit::kNote.Left(), Place::Fill(4, 2, 460, 4));
-    attack.textTotalCost = Kit::Counter(footer, "textTotalCost", "icons/coin", Place::At(Anchor::kRight, {-262, 1}, {176, 46}));
+    attack.textTotalCost =
+        Kit::Counter(footer, "textTotalCost", "icons/coin", Place::At(Anchor::kRight, {-262, 1}, {176, 46}));
     attack.buttonAttack = Kit::TextButton(footer, "buttonAttack", Hue::Red, "MAP/invade", Place::Right(0, 250),
                                           {&attack, &UIWindowAttack::ButtonStartAttack}, "icons/attack_city");
 }
 
-UIWindowAttack::Tab AddTab(Object& list, std::string name, int index, Kit::Art icon, const std::string& key, Callback<> click) {
+UIWindowAttack::Tab AddTab(Object& list, std::string name, int index, Kit::Art icon, const std::string& key,
+                           Callback<> click) {
     constexpr float kWidth = kListWidth / 3;
-    Button& button = Kit::PictureButton(list, std::move(name), Kit::TabSprite(false),
-                                        Place::At(Anchor::kTopLeft, {index * kWidth + 1, 0}, {kWidth - 2, kTabHeight + 4}), std::move(click));
+    Button& button = Kit::PictureButton(
+        list, std::move(name), Kit::TabSprite(false),
+        Place::At(Anchor::kTopLeft, {index * kWidth + 1, 0}, {kWidth - 2, kTabHeight + 4}), std::move(click));
     button.greysWhenDisabled = button.givesWhenPressed = false;
     Image& glow = Kit::Picture(button, "glow", Kit::TabSprite(true), Place::Fill());
     Image& picture = Kit::Picture(button, "icon", icon, Place::Top(5, 38));
@@ -155,7 +159,7 @@ void BuildCard(Object& root) {
     Widget::Put(root, Place::Top(0, 81, 7).Pivoted(Anchor::kTop));
     root.Add<Image>(Kit::PanelSprite(Kit::Surface::Paper));
     auto& card = root.Add<UIUnitCard>();
-    card.imageCard = Kit::Card(root, "card", Hue::Red, {}, Place::At(Anchor::kLeft, {2, 0}, {80, 80}));
+    card.imageCard = Kit::Card(root, "card", Hue::Blue, {}, Place::At(Anchor::kLeft, {2, 0}, {80, 80}));
     card.textTitleCard = Kit::Text(root, "textTitleCard", Kit::kHeading.Sized(21).Left(), Place::Fill(90, 8, 10, 43));
     Kit::Picture(root, "coin", "icons/coin", Place::At(Anchor::kBottomLeft, {88, 10}, {30, 30}));
     card.textCostCard = Kit::Text(root, "textCostCard", Kit::kHeading.Sized(24).Left(), Place::Fill(124, 40, 10, 10));
@@ -166,7 +170,7 @@ void BuildDraggedCard(Object& root) {
     root.Add<Canvas>(CanvasFrontlineUtil::kFrontOrder + 1);
     Kit::PopIn(root);
     Kit::Glow(root, "glow").Owner().SetActive(true);
-    root.Add<UIUnitCardMove>().imageUnit = Kit::Card(root, "card", Hue::Red, {}, Place::Fill());
+    root.Add<UIUnitCardMove>().imageUnit = Kit::Card(root, "card", Hue::Blue, {}, Place::Fill());
 }
 
 }  // namespace
@@ -178,9 +182,9 @@ UIWindowAttack& BuildAttackWindow() {
     attack.catalogue = Catalogue();
 
     const Vec2 size(1136, 606);
-    const auto window = Kit::Window(root, {.size = size,
-                                           .onClose = [] { Inject<UIMapController>()->ButtonCloseMenu(true); },
-                                           .closeName = "buttonBack"});
+    const auto window = Kit::Window(
+        root,
+        {.size = size, .onClose = [] { Inject<UIMapController>()->ButtonCloseMenu(true); }, .closeName = "buttonBack"});
     Widget::Put(window.frame, Place::Centered({0, -36}, size));
     attack.buttonBack = window.close;
     attack.windowDescription = window.frame.Add<Canvas>().Owner();

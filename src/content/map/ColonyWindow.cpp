@@ -15,7 +15,7 @@ Object& AddFace(Object& column, std::string name, int level, Kit::Surface surfac
     for (int star = 0; star <= level; ++star) {
         Kit::Picture(stars, "star", reached ? "map/level_on" : "map/level_off", Place::Sized(26, 26));
     }
-    Kit::Picture(face, "picture", "scenes/colony" + ToText(level), Place::Top(56, 176, 8));
+    Kit::Picture(face, "picture", "scenes/colony" + ToText(level), Place::Top(74, 160, 8));
     return face.Owner();
 }
 

@@ -17,7 +17,7 @@ namespace {
 using Kit::Hue;
 
 void BuildCamera(Vec2 capital) {
-    constexpr float kHalfHeight = 3.3f;
+    constexpr float kHalfHeight = 2.9f;
     Object& object = Object::Create("camera");
     object.SetLocalPosition({capital + Vec2(-0.3f, 0.4f), -10});
     auto& camera = object.Add<Camera>();
@@ -57,8 +57,9 @@ Object& BuildMainPanel(UIMapController& ui) {
     Object& panel = Kit::Box(canvas, "mainMenu");
     ui.mainMenu = panel;
 
-    Button& home = Kit::CardButton(panel, "ButtonMainMenu", Hue::Blue, "map/capital",
-                                   Place::At(Anchor::kBottomLeft, {14, 14}, {120, 126}), {&ui, &UIMapController::ButtonMainMenu});
+    Button& home =
+        Kit::CardButton(panel, "ButtonMainMenu", Hue::Blue, "map/capital",
+                        Place::At(Anchor::kBottomLeft, {14, 14}, {120, 126}), {&ui, &UIMapController::ButtonMainMenu});
     Widget::Put(home.icon->Owner(), Place::Fill(10, 8, 10, 30));
     Image& plate = Kit::Picture(home, "plate", Kit::PanelSprite(Kit::Surface::Dark), Place::Bottom(0, 34));
     Kit::Caption(plate, "MAP/home", Kit::kLight.Sized(18).Upper(), Place::Fill(7, 2, 7, 2));
@@ -95,15 +96,16 @@ void BuildLoadingScreen(Object& root) {
     root.Add<Canvas>(Kit::Order::kLoading);
     Kit::Shade(root, "shade", Color::Clear());
     auto& loading = root.Add<LoadingInvasionAnimation>();
-    loading.imageBackground = Kit::Picture(root, "imageBackground", "scenes/invasion", Place::Fill(), Image::Fit::Cover);
+    loading.imageBackground =
+        Kit::Picture(root, "imageBackground", "scenes/invasion", Place::Fill(), Image::Fit::Cover);
     loading.initialColorBackground = Color::Clear();
     loading.finalColorBackground = Color::White();
 
     const Label& title = Kit::Ribbon(root, "title", "MAP/invasion", Place::Centered({0, 270}, {680, 116}));
     loading.transformTitle = title.Owner().Parent()->Get<Widget>();
-    const Label& text = Kit::Caption(root, "MAP/marching", Kit::kLight.Sized(36), Place::Centered({0, -290}, {900, 60}));
-    Kit::Blink(text);
-    loading.transformTextLoading = text.Sibling<Widget>();
+    const Image& plate = Kit::Panel(root, "plate", Kit::Surface::Dark, Place::Centered({0, -300}, {620, 68}));
+    Kit::Blink(Kit::Caption(plate, "MAP/marching", Kit::kLight.Sized(32), Place::Fill(20, 6, 20, 8)));
+    loading.transformTextLoading = plate.Sibling<Widget>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/map/MapParts.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/text/Format.h"
 #include "map/CityIcon.h"
 
 namespace vallum {
@@ -92,10 +93,10 @@ Template Mark(Kit::Hue hue, Sprite picture, float width = 0.36f) {
 void AddLooks(CityIcon& city, int size) {
     Object& root = city.Owner();
     for (const char* people : kPeoples) {
-        city.spriteIcon.emplace_back(city.isMainCity ? "map/capital" : fmt::format("map/city_{}_{}", people, size));
+        city.spriteIcon.emplace_back(city.isMainCity ? "map/capital" : FormatText("map/city_{0}_{1}", people, size));
     }
-    city.bannerRenderer = AddPicture(root, "banner", city.spriteIcon[0], Vec2(0),
-                                     city.isMainCity ? kCapitalWidth : kTownWidth, kTowns);
+    city.bannerRenderer =
+        AddPicture(root, "banner", city.spriteIcon[0], Vec2(0), city.isMainCity ? kCapitalWidth : kTownWidth, kTowns);
     city.labelRenderer = AddPicture(root, "label", Sprite("map/label"), {0, -0.33f}, 0.36f, kPlates);
     city.labelText = AddLetters(city.labelRenderer->Owner(), "", Vec2(0), 0.17f);
 
@@ -114,13 +115,13 @@ void AddLooks(CityIcon& city, int size) {
                                 Mark(Kit::Hue::Blue, Sprite("icons/roulette")),
                                 Mark(Kit::Hue::Green, Sprite("icons/bank"), 0.45f)};
     for (int hero = 0; hero < city.heroIcon.Count(); ++hero) {
-        city.heroIcon[hero] = Mark(Kit::Hue::Purple, FigurePortrait(fmt::format("hero/{}", hero)));
+        city.heroIcon[hero] = Mark(Kit::Hue::Purple, FigurePortrait("hero/" + ToText(hero)));
     }
 }
 
 CityIcon& AddCity(Object& map, int index, const Json& row) {
     const Vec3 position(row.at("x").get<float>(), row.at("y").get<float>(), 0);
-    Object& root = Kit::WorldCanvas(map, fmt::format("city{}", index), position, 1);
+    Object& root = Kit::WorldCanvas(map, "city" + ToText(index), position, 1);
     Widget::Put(root, Place::Centered(position, Vec2(1)));
 
     auto& city = root.Add<CityIcon>();

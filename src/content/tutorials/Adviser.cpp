@@ -47,7 +47,8 @@ private:
 Object& AddScroll(Object& parent, const Place& place, float portraitHeight) {
     Object& scroll = Kit::Box(parent, "adviser", place);
     Kit::PopIn(scroll);
-    Kit::Picture(scroll, "shadow", "ui/shadow", Place::Fill(-28, -18, -28, -38)).color = Color::White().WithAlpha(0.55f);
+    Kit::Picture(scroll, "shadow", "ui/shadow", Place::Fill(-28, -18, -28, -38)).color =
+        Color::White().WithAlpha(0.55f);
     Kit::Picture(scroll, "parchment", "ui/window", Place::Fill());
     Kit::Picture(scroll, "portrait", "people/adviser",
                  Place::At(Anchor::kBottomLeft, {8, 13}, Vec2(5.0f / 6, 1) * portraitHeight));
