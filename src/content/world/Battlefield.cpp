@@ -30,15 +30,15 @@ void AddCameras() {
 void AddLights(LightingController& lighting) {
     lighting.keyLight = Object::Create("keyLight").Add<Light>();
     lighting.fillLight = Object::Create("fillLight").Add<Light>();
-    lighting.humans = {0.78f, 0.71f, 0.54f};
-    lighting.humansFill = {0.22f, 0.22f, 0.28f};
-    lighting.goblins = {0.76f, 0.65f, 0.46f};
+    lighting.humans = {0.73f, 0.68f, 0.53f};
+    lighting.humansFill = {0.5f, 0.46f, 0.38f};
+    lighting.goblins = {0.7f, 0.63f, 0.48f};
     lighting.goblinsFill = {0.22f, 0.2f, 0.26f};
-    lighting.skeletons = {1.02f, 0.95f, 0.78f};
+    lighting.skeletons = {0.98f, 0.9f, 0.72f};
     lighting.skeletonsFill = {0.16f, 0.22f, 0.3f};
-    lighting.wolves = {0.94f, 0.76f, 0.56f};
+    lighting.wolves = {0.92f, 0.8f, 0.62f};
     lighting.wolvesFill = {0.3f, 0.26f, 0.36f};
-    lighting.orcs = {0.58f, 0.53f, 0.42f};
+    lighting.orcs = {0.54f, 0.52f, 0.44f};
     lighting.orcsFill = {0.2f, 0.22f, 0.3f};
 }
 

@@ -25,18 +25,18 @@ void BuildStreets(MeshBuilder m, int stage) {
         Course({{39, -16}, {38.6f, -5}, {39.2f, 4}, {38.4f, 16}, {39, 30}})
             .Paint(m, 0.5f + stage * 0.1f, dirt, 0.4f, 0.15f);
         PaintPatch(m, kForum, Vec2(2.2f + stage * 0.5f), dirt);
-        for (const Vec3 yard : Battlefield::kCatapults) PaintPatch(m, {yard.x, yard.z}, {2, 1.6f}, dirt);
+        PaintPatch(m, {40.6f, 0}, {3.2f + stage * 0.4f, 5.2f + stage * 0.5f}, dirt);
         return;
     }
     const float spread = 2.0f + (stage - kPaved) * 3;
     if (stage >= kMarbled) {
-        Pave(m.At({0, -0.012f, 0}), {{6, -22}, {Battlefield::kWallBack, 44}}, Color::Hex(0xd6c39c));
+        Pave(m.At({0, -0.012f, 0}), {{6, -22}, {Battlefield::kWallBack, 44}}, Color::Hex(0xd2b888));
     } else {
         PaintPatch(m, {36, 1}, {7.4f, 8 + spread}, dirt, 0.4f);
-        Pave(m.At({0, -0.006f, 0}), {{38, -4 - spread}, {39.4f, 5 + spread}}, Color::Hex(0xc9bb9c));
+        Pave(m.At({0, -0.006f, 0}), {{38, -4 - spread}, {39.4f, 5 + spread}}, Color::Hex(0xd8c49a));
     }
-    const Color stone = stage >= kMarbled ? Color::Hex(0xeee4cc) : Color::Hex(0xc9bb9c);
-    Pave(m, {{30 - spread, -1.25f}, {45.6f, 1.25f}}, stone);
+    const Color stone = stage >= kMarbled ? Color::Hex(0xe8dabc) : Color::Hex(0xd8c49a);
+    Pave(m, {{30 - spread, -1.25f}, {45.2f, 1.25f}}, stone);
     Pave(m.At({0, 0.003f, 0}), Rect::Around(kForum, {4, 4.6f}), stone);
 }
 
@@ -79,13 +79,13 @@ void BuildLandmarks(MeshBuilder m, Plots& plots, int stage) {
     if (stage >= 14) {
         Buildings::Arena(arena, stage < 17 ? 2 : 3);
     } else {
-        Props::Crops(arena, {4.2f, 3.8f}, stage < 8 ? kStraw : Color::Hex(0x5f9e3c), stage < 8 ? 0.28f : 0.5f);
+        (stage < 8 ? Props::Wheat : Props::Vines)(arena, {4.2f, 3.8f});
     }
     const MeshBuilder baths = plots.Take(m, kBaths, 1.7f);
     if (stage >= 12) {
         Buildings::Baths(baths, stage < 16 ? Color::Hex(0x5fae9a) : kGold);
     } else {
-        Props::Crops(baths, {3, 2.4f}, Color::Hex(0x7cb83e), 0.16f);
+        Props::Greens(baths, {3, 2.4f});
     }
     if (stage >= 8) {
         const int arches = std::min(4 + (stage - 8) * 5, 22);
@@ -98,7 +98,7 @@ void BuildCountryside(MeshBuilder plot, Generator& chance) {
     const float kind = chance.Value();
     if (kind < 0.22f) return Plants::FruitTree(plot, chance);
     if (kind < 0.36f) return Plants::Oak(plot.Scaled(0.8f), chance);
-    if (kind < 0.5f) return Props::Crops(plot, {2.2f, 2}, kind < 0.44f ? kStraw : Color::Hex(0x7cb83e), 0.22f);
+    if (kind < 0.5f) return (kind < 0.44f ? Props::Wheat : Props::Greens)(plot, {2.2f, 1.9f});
     if (kind < 0.6f) return Props::Haystack(plot);
     if (kind < 0.72f) return Props::Sheep(plot.Turned(kind * 3000));
     if (kind < 0.85f) Plants::Bush(plot, chance);
@@ -114,10 +114,16 @@ void BuildCity(MeshBuilder m, int stage) {
     plots.Reserve({Battlefield::kBank.x, Battlefield::kBank.z}, 1.5f);
     plots.Reserve({Battlefield::kSorcererTower.x, Battlefield::kSorcererTower.z}, 1.1f);
     BuildLandmarks(m, plots, stage);
+    // The garrison camps in the catapults' yards until the wall has earned them.
+    constexpr int kCatapultStages[] = {2, 7};
+    for (int i = 0; i < Battlefield::kCatapults.Count(); ++i) {
+        if (stage < kCatapultStages[i])
+            Props::Tent(m.At(Battlefield::kCatapults[i]).Turned(-15).Scaled(0.95f), kCrimson);
+    }
 
     // The town grows outwards from the gate, and its oldest plots are rebuilt first.
     ForEachTownPlot(m, plots, [&](MeshBuilder plot, Generator& chance, float distance) {
-        const float age = stage - std::max(0.0f, distance - 11) * 0.35f + chance.Range(-0.9f, 1.9f);
+        const float age = stage - std::max(0.0f, distance - 13) * 0.35f + chance.Range(-0.3f, 2.4f);
         const float garden = chance.Value();
         if (age < 0) return BuildCountryside(plot, chance);
         if (garden < 0.16f) {

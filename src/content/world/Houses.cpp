@@ -103,7 +103,7 @@ void RoundHome(MeshBuilder m, float radius, const Surface& wall, Color straw, fl
 
 void Hut(MeshBuilder m, Generator& chance) {
     const float radius = chance.Range(0.68f, 0.85f);
-    RoundHome(m, radius, Plaster(Color::Hex(0xd9b688)), kStraw.Shaded(chance.Range(0.9f, 1.05f)), 0.9f);
+    RoundHome(m, radius, Plaster(Color::Hex(0xeccfa0)), kStraw.Shaded(chance.Range(0.9f, 1.05f)), 0.9f);
     Clutter(m, chance, Vec2(radius * 1.8f));
 }
 
@@ -164,7 +164,8 @@ void StoneHouse(MeshBuilder m, Generator& chance) {
     Walls(m, size, 1.05f, stone);
     Door(m, size);
     Windows(m, size, 0.5f, true);
-    AnyGable(m.At({0, 1.05f, 0}), chance, size, 0.36f, Ashlar(Color::Hex(0x7c7882)), stone);
+    AnyGable(m.At({0, 1.05f, 0}), chance, size, 0.36f,
+             chance.Value() < 0.5f ? Ashlar(Color::Hex(0x8c8894)) : RoofTiles(Color::Hex(0xb8683f)), stone);
     Clutter(m, chance, size);
 }
 

@@ -54,9 +54,14 @@ const Course& Road() {
     return road;
 }
 
-void Farm(MeshBuilder m, Plots& plots, Vec2 center, Vec2 size, Color crop, float height) {
-    Props::Crops(m.At(OnGround(center)), size, crop, height);
+void Farm(MeshBuilder m, Plots& plots, Vec2 center, Vec2 size, Props::Crop crop) {
+    crop(m.At(OnGround(center)), size);
     for (float x = -size.x / 2 + 1; x < size.x / 2; x += 1) plots.Reserve(center + Vec2(x, 0), size.y * 0.62f);
+}
+
+void Fence(MeshBuilder m, Plots& plots, Vec2 start, float length) {
+    Props::Fence(m.At(OnGround(start)), length);
+    for (float x = 0; x < length; x += 0.8f) plots.Reserve(start + Vec2(x, 0), 0.2f);
 }
 
 void Flock(MeshBuilder m, Plots& plots, Vec2 center) {
@@ -69,26 +74,26 @@ void Flock(MeshBuilder m, Plots& plots, Vec2 center) {
 
 void HomeSights(MeshBuilder m, Plots& plots) {
     Generator chance(4);
-    Farm(m, plots, {50.2f, 9.6f}, {4.4f, 2.6f}, kStraw, 0.3f);
-    Props::Fence(m.At({47.6f, 0, 7.7f}), 5.4f);
+    Farm(m, plots, {50.2f, 9.6f}, {4.4f, 2.6f}, Props::Wheat);
+    Fence(m, plots, {47.6f, 7.7f}, 5.4f);
     Props::Haystack(plots.Take(m, {53.7f, 8.9f}, 0.6f));
     Props::Cart(plots.Take(m, {55.6f, 8.3f}, 0.8f).Turned(20));
     Flock(m, plots, {62.5f, 8.7f});
     Props::Boat(m.At({57, 0, 13.4f}).Turned(15), kCrimson);
     Buildings::TiledHouse(plots.Take(m, {58.5f, 19.5f}, 1.6f), chance);
-    Farm(m, plots, {64, 18.6f}, {6, 3.4f}, Color::Hex(0x5f9e3c), 0.45f);
-    Props::Fence(m.At({52.5f, 0, -8}), 3.6f);
-    Farm(m, plots, {62, -9.7f}, {6, 2.6f}, kStraw, 0.3f);
-    Props::Fence(m.At({58.6f, 0, -7.9f}), 6.8f);
+    Farm(m, plots, {64, 18.6f}, {6, 3.4f}, Props::Vines);
+    Fence(m, plots, {52.5f, -8}, 3.6f);
+    Farm(m, plots, {62, -9.7f}, {6, 2.6f}, Props::Wheat);
+    Fence(m, plots, {58.6f, -7.9f}, 6.8f);
     Props::Column(plots.Take(m, {68.5f, 7.6f}, 0.4f), 1.1f, 0.16f);
 }
 
 void ItalianSights(MeshBuilder m, Plots& plots) {
     Generator chance(4);
-    Farm(m, plots, {51, 10}, {6, 3.6f}, Color::Hex(0x5f963a), 0.5f);
+    Farm(m, plots, {51, 10}, {6, 3.6f}, Props::Vines);
     for (float x = 55.2f; x < 60; x += 1.3f) Plants::Cypress(plots.Take(m, {x, 10.6f}, 0.5f), chance);
     Buildings::OchreHouse(plots.Take(m, {50.5f, 14.5f}, 1.5f), chance);
-    Farm(m, plots, {58, -9.8f}, {7, 2.8f}, kStraw, 0.3f);
+    Farm(m, plots, {58, -9.8f}, {7, 2.8f}, Props::Wheat);
     Props::Haystack(plots.Take(m, {53, -9}, 0.6f));
 }
 
@@ -203,26 +208,27 @@ void BuildCountry(MeshBuilder m, const Land& land) {
         kinds[chance.Range(0, kinds.Count())](m.At(OnGround(point)).Scaled(chance.Range(0.8f, 1.15f)), chance);
     };
     // Trees on the near side stand far enough back not to hide the field.
-    constexpr float kNearTrees = -12.2f, kFarTrees = Battlefield::kHalfWidth + 1.2f;
+    constexpr float kNearTrees = -15, kFarTrees = Battlefield::kHalfWidth + 1.2f;
     Scatter({kCountry.min + Vec2(0.8f, 0), kCountry.max}, 2.3f, chance, [&](Vec2 point) {
         const float cover = land.treeCover * (0.35f + Noise(point * 0.16f)) * (point.y > 26 ? 0.6f : 1);
         if ((point.y < kNearTrees || point.y > kFarTrees) && chance.Value() < cover) grow(land.trees, point, 0.75f);
     });
     Scatter({kCountry.min, {kCountry.max.x, 22}}, 1.7f, chance, [&](Vec2 point) {
         const float outside = std::abs(point.y) - Battlefield::kHalfWidth;
-        if (outside > 0.2f && chance.Value() < (outside < 3 ? 0.42f : 0.12f)) grow(land.undergrowth, point, 0.5f);
+        if (outside > 0.2f && chance.Value() < (outside < 3 ? 0.36f : 0.12f)) grow(land.undergrowth, point, 0.5f);
     });
 }
 
 void BuildTown(MeshBuilder m, const Land& land) {
     Plots plots;
     const Vec2 square(36.2f, 4.3f);
-    Course({{41, -24}, {36, -10}, {35, 4}, {34, 20}, {34, 40}}).Paint(m, 8, Earth(land.road.WithAlpha(0.85f)), 2, 1);
-    Pave(m, {{20, -1.2f}, {45.4f, 1.2f}}, Mix(land.road, kMarble, 0.4f));
+    Course({{37, -24}, {37, -10}, {37, 4}, {37, 20}, {37, 40}}).Paint(m, 7, Earth(land.road), 2, 0.8f);
+    Pave(m, {{20, -1.2f}, {45.1f, 1.2f}}, Mix(land.road, kMarble, 0.4f));
     LayOutYards(m, plots);
     land.landmark(plots.Take(m, square, 2.1f));
-    ForEachTownPlot(m, plots, [&](MeshBuilder plot, Generator& chance, float) {
-        chance.Value() < 0.17f ? land.trees[0](plot.Scaled(0.85f), chance) : land.house(plot, chance);
+    ForEachTownPlot(m, plots, [&](MeshBuilder plot, Generator& chance, float distance) {
+        if (chance.Value() < InverseLerp(8, 30, distance) * 0.55f) return;
+        chance.Value() < 0.22f ? land.trees[0](plot.Scaled(0.85f), chance) : land.house(plot, chance);
     });
 }
 
@@ -256,9 +262,9 @@ List<Land> AllLands() {
          .ambience = Ambience::Meadow,
          .ambient = {0.53f, 0.56f, 0.64f},
          .ground = Turf,
-         .lowGround = hex(0x6fa843),
-         .highGround = hex(0x9cc450),
-         .patches = hex(0xb8d260),
+         .lowGround = hex(0x70a244),
+         .highGround = hex(0x9cbc52),
+         .patches = hex(0xbccb64),
          .road = hex(0xd6b076),
          .grass = hex(0x5f9a38),
          .grassCover = 0.8f,
@@ -302,9 +308,9 @@ List<Land> AllLands() {
          .ambience = Ambience::Forest,
          .ambient = {0.52f, 0.58f, 0.66f},
          .ground = Turf,
-         .lowGround = hex(0x4c8c48),
-         .highGround = hex(0x78ac52),
-         .patches = hex(0x3f7a48),
+         .lowGround = hex(0x588c4a),
+         .highGround = hex(0x86ac5a),
+         .patches = hex(0x4a7a48),
          .road = hex(0xa88a62),
          .grass = hex(0x3f7c3c),
          .grassCover = 0.95f,
@@ -324,8 +330,8 @@ List<Land> AllLands() {
          .ambience = Ambience::Coast,
          .ambient = {0.53f, 0.53f, 0.62f},
          .ground = Earth,
-         .lowGround = hex(0xc48c58),
-         .highGround = hex(0xcdb070),
+         .lowGround = hex(0xc89862),
+         .highGround = hex(0xd2bc7a),
          .patches = hex(0x9ca450),
          .road = hex(0xe2c296),
          .grass = hex(0x8f8c3e),

@@ -18,23 +18,30 @@ Masonry Masonry::Roman(int model) {
                     kCrimson,   kWood,
                     2.2f};
         case 1:
-            return {0.71f,    Planks(kWood), fieldstone, Planks(Color::Hex(0xcfa468)), kDarkWood, Parapet::Boards,
-                    kCrimson, kDarkWood,     gatehouse()};
+            return {0.71f,
+                    Planks(Color::Hex(0xcf9c5c)),
+                    Rubble(Color::Hex(0xcfc4a8)),
+                    Earth(Color::Hex(0xd8c090)),
+                    kDarkWood,
+                    Parapet::Boards,
+                    kCrimson,
+                    kDarkWood,
+                    gatehouse()};
         case 2:
             return {0.79f,
-                    Ashlar(Color::Hex(0xc8bfa8)),
-                    Rubble(Color::Hex(0x9e9786)),
-                    Paving(Color::Hex(0xb4aa92)),
-                    Color::Hex(0xe2dac2),
+                    Ashlar(Color::Hex(0xdcc9a0)),
+                    Rubble(Color::Hex(0xb0a184)),
+                    Paving(Color::Hex(0xbfa880)),
+                    Color::Hex(0xc87850),
                     Parapet::Merlons,
                     kCrimson,
                     kDarkWood,
                     gatehouse()};
         default:
             return {1.89f,
-                    Ashlar(Color::Hex(0xead7aa)),
-                    Ashlar(Color::Hex(0xbfa97e)),
-                    Paving(Color::Hex(0xc9b48a)),
+                    Ashlar(Color::Hex(0xf0e2c0)),
+                    Ashlar(Color::Hex(0xc4ab7c)),
+                    Paving(Color::Hex(0xc0a47a)),
                     kMarble,
                     Parapet::Merlons,
                     kCrimson,
@@ -109,7 +116,8 @@ void BuildParapet(MeshBuilder m, const Masonry& style, float length) {
         switch (style.parapet) {
             case Parapet::Logs: BuildStake(place, 0.5f); break;
             case Parapet::Boards:
-                place.Prism({{-x, 0}, {x, 0}, {x, 0.38f}, {0, 0.5f}, {-x, 0.38f}}, kThickness, style.body.Shaded(1.1f));
+                place.Prism({{-x, 0}, {x, 0}, {x, 0.38f}, {0, 0.5f}, {-x, 0.38f}}, kThickness,
+                            style.body.Shaded(0.85f));
                 break;
             case Parapet::Merlons:
                 place.Box(kZero, {width, 0.35f, kThickness}, style.body);

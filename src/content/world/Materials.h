@@ -12,16 +12,17 @@ class Object;
 namespace Materials {
 
 inline constexpr Color kCrimson = Color::Hex(0xc0322a);
-inline constexpr Color kGold = Color::Hex(0xf6c243);
+inline constexpr Color kGold = Color::Hex(0xeeb636);
 inline constexpr Color kMarble = Color::Hex(0xf6f0e2);
 inline constexpr Color kLimestone = Color::Hex(0xe2cfa4);
 inline constexpr Color kRock = Color::Hex(0xaaa597);
-inline constexpr Color kWood = Color::Hex(0xa8733f);
+inline constexpr Color kWood = Color::Hex(0xb47e46);
 inline constexpr Color kDarkWood = Color::Hex(0x70452a);
 inline constexpr Color kIron = Color::Hex(0x666c76);
 inline constexpr Color kRope = Color::Hex(0xdcc690);
 inline constexpr Color kStraw = Color::Hex(0xddb65c);
 inline constexpr Color kTerracotta = Color::Hex(0xd4643a);
+inline constexpr Color kBrick = Color::Hex(0xc4663f);
 inline constexpr Color kOpening = Color::Hex(0x3a2620);
 inline constexpr Color kPool = Color::Hex(0x4db3d0);
 

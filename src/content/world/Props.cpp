@@ -1,5 +1,7 @@
 #include "content/world/Props.h"
 
+#include "engine/core/Random.h"
+
 namespace vallum::Props {
 
 using namespace Materials;
@@ -8,6 +10,19 @@ namespace {
 
 /// How far what is painted on a wall stands out from it.
 constexpr float kRelief = 0.012f;
+constexpr Color kLoam = Color::Hex(0x96683f);
+
+void Till(MeshBuilder m, Vec2 size, Color earth) {
+    m.Inked(0).On(Mesh::Layer::Ground).Taper(kZero, size + 0.45f, size + 0.3f, 0.03f, Earth(earth));
+}
+
+void ForEachSeedling(MeshBuilder m, Vec2 size, Vec2 spacing, void (*grow)(MeshBuilder, int number)) {
+    const int columns = RoundToInt(size.x / spacing.x), rows = RoundToInt(size.y / spacing.y);
+    for (int i = 0; i < columns * rows; ++i) {
+        const Vec2 place = size * ((Vec2(i % columns, i / columns) + 0.5f) / Vec2(columns, rows) - 0.5f);
+        grow(m.At({place.x, 0, place.y}), i);
+    }
+}
 
 }  // namespace
 
@@ -233,15 +248,40 @@ void Fence(MeshBuilder m, float length) {
     for (const float y : {0.17f, 0.37f}) m.Box({length / 2, y, 0}, {length, 0.06f, 0.04f}, kWood.Shaded(1.15f));
 }
 
-void Crops(MeshBuilder m, Vec2 size, Color crop, float height) {
-    const float spacing = 0.3f + height * 0.9f;
-    const int rows = std::max(1, FloorToInt(size.y / spacing));
-    m.Inked(0).On(Mesh::Layer::Ground).Taper(kZero, size + 0.45f, size + 0.3f, 0.03f, Earth(Color::Hex(0x96683f)));
-    for (int row = 0; row < rows; ++row) {
-        const Vec3 base(0, 0, size.y * ((row + 0.5f) / rows - 0.5f));
-        m.Inked(0.6f).Taper(base, {size.x, spacing * 0.62f}, {size.x - 0.15f, spacing * 0.34f}, height,
-                            Thatch(crop.Shaded(row % 2 ? 0.94f : 1)));
+void Wheat(MeshBuilder m, Vec2 size) {
+    constexpr float kRowSpacing = 0.3f, kEarWidth = 0.11f;
+    const Color foot = Color::Hex(0xb98a34), ear = Color::Hex(0xf6d873);
+    Generator chance(ToInt(m.ToMesh(kZero).x));
+    Till(m, size, Color::Hex(0xb88c48));
+    // Each row is a band with a jagged upper edge, lit like the ground.
+    const int ears = 2 * RoundToInt(size.x / kEarWidth) + 1;
+    for (float z = size.y / 2; z > -size.y / 2; z -= kRowSpacing) {
+        m.On(Mesh::Layer::Ground).Grid(ears, 2, [&](int column, int row) {
+            const Vec3 root(size.x * (column / (ears - 1.0f) - 0.5f), 0, z);
+            if (row == 0) return MeshBuilder::Corner{root, foot};
+            const float height = column % 2 ? chance.Range(0.34f, 0.46f) : 0.2f;
+            return MeshBuilder::Corner{root + Vec3(height * 0.12f, height, 0), Mix(foot, ear, height * 2.3f)};
+        });
     }
+}
+
+void Greens(MeshBuilder m, Vec2 size) {
+    Till(m, size, kLoam);
+    ForEachSeedling(m, size, {0.5f, 0.62f}, [](MeshBuilder place, int number) {
+        place.Turned(number * 40.0f)
+            .Inked(0.7f)
+            .Lathe(kZero, {{0.12f, 0}, {0.19f, 0.13f}, {0, 0.26f}}, Color::Hex(number % 3 ? 0x7cbf44 : 0x9ad058), 5);
+    });
+}
+
+void Vines(MeshBuilder m, Vec2 size) {
+    Till(m, size, kLoam.Shaded(1.2f));
+    ForEachSeedling(m, size, {0.72f, 1.15f}, [](MeshBuilder place, int number) {
+        place.Inked(0).Cone(kZero, 0.045f, 0.85f, kDarkWood, 3);
+        place.Inked(0.8f).Ball({0, 0.45f, 0}, {0.38f, 0.24f, 0.22f}, Color::Hex(number % 2 ? 0x5fa03c : 0x74ae40), 0.5f,
+                               number);
+        place.At({0.08f, 0.42f, -0.2f}).Turned({180, 0, 0}).Inked(0).Cone(kZero, 0.09f, 0.22f, Color::Hex(0x7a3a98), 4);
+    });
 }
 
 }  // namespace vallum::Props

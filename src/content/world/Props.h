@@ -55,7 +55,11 @@ void Tent(MeshBuilder m, Color stripe);
 void Boat(MeshBuilder m, Color sail);
 /// Along x from the origin.
 void Fence(MeshBuilder m, float length);
+
 /// Rows along x on tilled earth, around the origin.
-void Crops(MeshBuilder m, Vec2 size, Color crop, float height);
+using Crop = void (*)(MeshBuilder m, Vec2 size);
+void Wheat(MeshBuilder m, Vec2 size);
+void Greens(MeshBuilder m, Vec2 size);
+void Vines(MeshBuilder m, Vec2 size);
 
 }  // namespace vallum::Props

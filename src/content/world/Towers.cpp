@@ -1,20 +1,22 @@
 #include "battle/CatapultController.h"
 #include "battle/TowerController.h"
+#include "battle/UpgradesController.h"
 #include "content/units/Mechanisms.h"
 #include "content/world/Battlefield.h"
 #include "content/world/Masonry.h"
 #include "content/world/Props.h"
 #include "content/world/WorldContent.h"
 #include "engine/scene/Template.h"
+#include "framework/QuarnInjector.h"
 
 namespace vallum {
 namespace {
 
 using namespace Materials;
 
-constexpr float kTowerWidth = 1.5f;
-constexpr float kDeckWidth = 1.72f;
-constexpr float kBallistaHeight = 0.62f;
+constexpr float kTowerWidth = 1.4f;
+constexpr float kDeckWidth = 1.6f;
+constexpr float kBallistaHeight = 0.6f;
 const Vec3 kCatapultAxle{0.25f, 0.5f, 0};
 constexpr float kCatapultArm = 1.35f;
 
@@ -27,6 +29,12 @@ struct TowerPlan {
     float height;
     bool gilded = false;
 };
+
+/// Low enough not to hide the archers behind it.
+float HeightOver(const Masonry& wall) {
+    constexpr float kAboveWalk = 0.72f, kLeastHeight = 1.7f;
+    return std::max(wall.altitude + Battlefield::kWalkHeight + kAboveWalk, kLeastHeight);
+}
 
 void BuildScaffold(MeshBuilder m, const TowerPlan& plan) {
     const float half = kTowerWidth / 2 - 0.05f, top = plan.height;
@@ -50,19 +58,19 @@ void BuildSquareTower(MeshBuilder m, const TowerPlan& plan) {
     m.Taper({0, top - 0.3f, 0}, Vec2(kTowerWidth), Vec2(kDeckWidth), 0.18f,
             plan.gilded ? kGold : style.trim.Shaded(0.9f));
     m.Box({0, top - 0.12f, 0}, {kDeckWidth + 0.04f, 0.11f, kDeckWidth + 0.04f}, style.trim);
-    m.Inked(0).Box({0, top - 0.01f, 0}, {kDeckWidth - 0.2f, 0.01f, kDeckWidth - 0.2f}, Planks(kWood.Shaded(1.2f)));
+    m.Inked(0).Box({0, top - 0.01f, 0}, {kDeckWidth - 0.2f, 0.01f, kDeckWidth - 0.2f}, style.floor.Shaded(1.1f));
     for (int side = 0; side < 4; ++side) {
         // Sides that meet at a corner differ by a hair, so that their faces never coincide.
         const MeshBuilder face = m.Turned(side * 90.0f)
                                      .At({0, top, 0.11f - kDeckWidth / 2})
-                                     .Scaled({side % 2 ? 0.99f : 1, side % 2 ? 0.79f : 0.8f, 1});
+                                     .Scaled({side % 2 ? 0.99f : 1, side % 2 ? 0.69f : 0.7f, 1});
         BuildParapet(face, style, kDeckWidth);
     }
-    const float visible = std::min(1.2f, top * 0.36f);
-    Props::Banner(m.At({0, top - 0.34f, -kTowerWidth / 2}), {0.62f, visible}, style.cloth);
-    for (const float share : {0.36f, 0.66f}) {
-        Props::ArchedPanel(Props::Fieldward(m), {0, top * share, -kTowerWidth / 2 - 0.02f}, {0.3f, 0.45f}, kOpening);
+    if (style.parapet == Parapet::Merlons) {
+        m.Inked(0).Box({0, top * 0.45f, 0}, {kTowerWidth + 0.02f, 0.16f, kTowerWidth + 0.02f}, Ashlar(kBrick));
     }
+    Props::RoundShield(m.At({0, top - 0.42f, -kTowerWidth / 2 - 0.06f}), 0.24f, style.cloth);
+    Props::ArchedPanel(Props::Fieldward(m), {0, top - 0.95f, -kTowerWidth / 2 - 0.02f}, {0.34f, 0.52f}, kOpening);
 }
 
 void BuildRoundTower(MeshBuilder m, const TowerPlan& plan) {
@@ -72,48 +80,48 @@ void BuildRoundTower(MeshBuilder m, const TowerPlan& plan) {
     m.Lathe(kZero, {{1.02f, 0}, {0.88f, top * 0.25f}}, style.footing, kSides);
     m.Lathe(kZero, {{0.88f, 0}, {0.8f, top - 0.25f}}, style.body, kSides);
     m.Lathe({0, top - 0.32f, 0}, {{0.8f, 0}, {0.98f, 0.2f}, {0.98f, 0.31f}}, style.trim, kSides);
-    m.Inked(0).Cylinder({0, top - 0.01f, 0}, 0.84f, 0.01f, Planks(kWood.Shaded(1.2f)), kSides);
+    m.Inked(0).Cylinder({0, top - 0.01f, 0}, 0.84f, 0.01f, style.floor.Shaded(1.1f), kSides);
     for (int side = 0; side < kSides; ++side) {
         const MeshBuilder merlon = m.Turned(side * 360.0f / kSides).At({0, top, -0.84f}).Inked(0.8f);
         merlon.Taper(kZero, {0.36f, 0.18f}, {0.16f, 0.16f}, 0.34f, style.body);
     }
-    Props::Banner(m.At({0, top - 0.36f, -0.8f}), {0.5f, 0.8f}, style.cloth);
+    Props::Banner(m.Turned(-72).At({0, top - 0.36f, -0.82f}), {0.5f, 1}, style.cloth);
+}
+
+// A ballista shoots along z. Its bow is large and dark, so that it reads among the battlements.
+const Vec3 kBowRoot{0.1f, 0.08f, 0.5f}, kBowElbow{0.58f, 0.08f, 0.4f}, kBowTip{0.98f, 0.08f, 0.02f};
+
+void OnBothSides(MeshBuilder m, const Model& half) {
+    for (const float side : {-1, 1}) half(m.Scaled({side, 1, 1}));
 }
 
 void BuildBallistaStock(MeshBuilder m) {
-    m = m.Inked(0.8f);
-    m.Box({0, -0.06f, -0.05f}, {0.15f, 0.12f, 1.35f}, kWood.Shaded(1.1f));
-    m.Box({0, -0.16f, 0.35f}, {0.56f, 0.32f, 0.13f}, kDarkWood);
-    m.Rod({-0.2f, 0, -0.62f}, {0.2f, 0, -0.62f}, 0.06f, kIron, 5);
-    for (const float side : {-1, 1}) {
-        const Vec3 elbow(side * 0.52f, 0.03f, 0.27f), tip(side * 0.76f, 0.03f, 0.02f);
-        m.Cylinder({side * 0.2f, -0.2f, 0.37f}, 0.085f, 0.42f, kRope, 6);
-        m.Beam({side * 0.2f, 0.03f, 0.37f}, elbow, 0.09f, kWood);
-        m.Beam(elbow, tip, 0.07f, kWood);
-        m.Inked(1.1f).Line(tip, {0, 0.08f, -0.45f}, kMarble);
-    }
-    m.Rod({0, 0.09f, -0.45f}, {0, 0.09f, 0.7f}, 0.025f, kRope, 4);
-    m.At({0, 0.09f, 0.68f}).Turned({90, 0, 0}).Cone(kZero, 0.07f, 0.22f, kMarble.Shaded(0.85f), 4);
+    m = m.Inked(1.2f);
+    m.Box({0, -0.08f, -0.05f}, {0.2f, 0.17f, 1.5f}, kWood);
+    m.Rod({-0.24f, 0, -0.68f}, {0.24f, 0, -0.68f}, 0.08f, kDarkWood);
+    OnBothSides(m, [](MeshBuilder half) {
+        half.Beam(kBowRoot, kBowElbow, 0.15f, kDarkWood);
+        half.Beam(kBowElbow, kBowTip, 0.11f, kDarkWood);
+        half.Line(kBowTip, {0, 0.12f, -0.5f}, kOpening);
+    });
+    m.Inked(0.6f).Rod({0, 0.15f, -0.5f}, {0, 0.15f, 0.8f}, 0.035f, kRope, 4);
+    m.At({0, 0.15f, 0.76f}).Turned({90, 0, 0}).Cone(kZero, 0.1f, 0.3f, kMarble.Shaded(0.9f), 4);
+}
+
+void BallistaSprings(MeshBuilder m) {
+    OnBothSides(m, [](MeshBuilder half) { half.Cylinder({0.22f, -0.12f, 0.48f}, 0.1f, 0.38f, kRope, 6); });
+}
+
+void BallistaPaint(MeshBuilder m) {
+    OnBothSides(m, [](MeshBuilder half) { half.Beam(kBowRoot, kBowElbow, 0.17f, kCrimson); });
 }
 
 void BallistaIron(MeshBuilder m) {
-    for (const float side : {-1, 1}) m.Inked(0.6f).Cylinder({side * 0.2f, 0.2f, 0.37f}, 0.11f, 0.07f, kIron, 6);
-}
-
-void BallistaShields(MeshBuilder m) {
-    for (const float side : {-1, 1})
-        m.At({side * 0.3f, -0.24f, 0.48f}).Turned(side * 18).Inked(0.8f).Box(kZero, {0.32f, 0.44f, 0.04f}, kCrimson);
-}
-
-void BallistaPennant(MeshBuilder m) {
-    Props::Flag(m.At({0, 0, -0.68f}).Turned(-90).Scaled(0.55f), 1.15f, kCrimson);
+    for (const float z : {-0.45f, -0.05f}) m.Inked(0.6f).Box({0, -0.1f, z}, {0.23f, 0.21f, 0.12f}, kIron);
 }
 
 void BallistaGold(MeshBuilder m) {
-    for (const float side : {-1, 1}) {
-        m.Inked(0.6f).Beam({side * 0.52f, 0.03f, 0.27f}, {side * 0.8f, 0.03f, -0.02f}, 0.1f, kGold);
-        m.Inked(0.6f).Cone({side * 0.2f, 0.27f, 0.37f}, 0.09f, 0.16f, kGold, 6);
-    }
+    OnBothSides(m, [](MeshBuilder half) { half.Beam(kBowElbow, kBowTip * 1.02f, 0.13f, kGold); });
 }
 
 /// The builder turns a tower by `yaw`, which the model undoes. `mirror` is -1 for one that is seen from +z.
@@ -127,8 +135,9 @@ void AddTower(Object& root, const TowerPlan& plan, float yaw, float mirror) {
                             6);
     });
     const BallistaRig rig = AddBallista(root, kUp * (plan.height + kBallistaHeight));
+
     AddMovingPart(rig.stock, "ballista/stock", BuildBallistaStock);
-    for (const Model ornament : {BallistaIron, BallistaShields, BallistaPennant, BallistaGold}) {
+    for (const Model ornament : {BallistaSprings, BallistaPaint, BallistaIron, BallistaGold}) {
         List<Handle<Object>>& ornaments = rig.controller.upgradesObject;
         ornaments.push_back(AddMovingPart(rig.stock, "ballista/ornament" + std::to_string(ornaments.size()), ornament));
     }
@@ -137,8 +146,8 @@ void AddTower(Object& root, const TowerPlan& plan, float yaw, float mirror) {
 void BuildCatapultFrame(MeshBuilder m) {
     m = m.Inked(0.9f);
     for (const float z : {-0.45f, 0.45f}) {
-        m.Box({-0.1f, 0.24f, z}, {2.2f, 0.18f, 0.16f}, kWood);
-        m.Box({0.5f, 0.4f, z}, {0.16f, 0.9f, 0.14f}, kWood);
+        m.Box({-0.1f, 0.24f, z}, {2.2f, 0.18f, 0.16f}, kWood.Shaded(1.2f));
+        m.Box({0.5f, 0.4f, z}, {0.16f, 0.9f, 0.14f}, kWood.Shaded(1.2f));
         m.Beam({0.95f, 0.4f, z}, {0.55f, 1.15f, z}, 0.1f, kDarkWood);
         for (const float x : {-0.8f, 0.7f}) Props::Wheel(m.At({x, 0.28f, z * 1.32f}), 0.28f);
     }
@@ -149,7 +158,7 @@ void BuildCatapultFrame(MeshBuilder m) {
 }
 
 void BuildCatapultArm(MeshBuilder m) {
-    m.Beam({0.12f, 0, 0}, {-kCatapultArm + 0.15f, 0, 0}, 0.13f, kWood.Shaded(1.15f));
+    m.Beam({0.12f, 0, 0}, {-kCatapultArm + 0.15f, 0, 0}, 0.14f, kWood.Shaded(1.3f));
     m.Lathe({-kCatapultArm, -0.12f, 0}, {{0.15f, 0}, {0.3f, 0.2f}}, kDarkWood);
     m.Inked(0).Cylinder({-kCatapultArm, 0.08f, 0}, 0.24f, 0.005f, kOpening);
 }
@@ -172,18 +181,23 @@ void AddCatapultModel(Object& root) {
 }  // namespace
 
 void RegisterTowers() {
-    constexpr float kRomanHeights[] = {1.9f, 2.3f, 2.8f, 3.35f};
     constexpr Shape kForeignShapes[] = {Shape::Square, Shape::Scaffold, Shape::Round, Shape::Round};
-    constexpr float kAboveWalk = 1.1f;
+
     for (int model = 0; model < 4; ++model) {
         const std::string number = std::to_string(model), faction = kFactionNames[model];
-        const TowerPlan roman{"tower" + number, Masonry::Roman(model), model == 0 ? Shape::Scaffold : Shape::Square,
-                              kRomanHeights[model], model == 3};
-        Template::Register("Towers/Tower_" + number, [=](Object& root) { AddTower(root, roman, -90, 1); });
+        Template::Register("Towers/Tower_" + number, [=](Object& root) {
+            // An old tower may stand in a newer wall, and is then raised with it.
+            const auto field = Inject<UpgradesController>();
+            const int wall = field ? std::max(field->wallLvl, model) : model;
+            const Shape shape = model == 0 ? Shape::Scaffold : Shape::Square;
+            AddTower(root,
+                     {"tower" + number + "/" + std::to_string(wall), Masonry::Roman(model), shape,
+                      HeightOver(Masonry::Roman(wall)), model == 3},
+                     -90, 1);
+        });
 
         const Masonry style = Masonry::Foreign(model);
-        const TowerPlan foreign{"tower" + faction, style, kForeignShapes[model],
-                                style.altitude + Battlefield::kWalkHeight + kAboveWalk};
+        const TowerPlan foreign{"tower" + faction, style, kForeignShapes[model], HeightOver(style)};
         Template::Register("TowersEnemy/Tower_" + faction + "_0",
                            [=](Object& root) { AddTower(root, foreign, 90, -1); });
     }

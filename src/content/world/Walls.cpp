@@ -14,10 +14,11 @@ namespace {
 using namespace Materials;
 using Battlefield::kGateHalfWidth;
 
-const float kFront = Battlefield::kGate.x - Battlefield::kWallFront;
+/// Of the stretches between the towers, which stand back a little.
+constexpr float kFront = -0.2f;
 const float kBack = Battlefield::kGate.x - Battlefield::kWallBack;
-constexpr float kGateFront = -0.55f;
-constexpr float kDoorPlane = -0.42f;
+constexpr float kGateFront = -0.5f;
+constexpr float kDoorPlane = -0.38f;
 constexpr float kGatehouseHalf = 2.05f;
 constexpr float kBay = 3.5f;
 /// So many bays run towards the camera, and away from it.
@@ -48,6 +49,8 @@ void BuildBay(MeshBuilder m, const Masonry& style) {
     m.Box({0, 0, middle}, {kBay, walk - 0.1f, depth}, style.body);
     m.Taper({0, 0, middle}, {kBay, depth + 0.3f}, {kBay, depth + 0.06f}, walk * (style.IsTimber() ? 0.45f : 0.26f),
             style.footing);
+    if (style.parapet == Parapet::Merlons)
+        m.Inked(0).Box({0, walk * 0.62f, middle}, {kBay, 0.16f, depth + 0.02f}, Ashlar(kBrick));
     m.Box({0, walk - 0.12f, middle}, {kBay, 0.11f, depth + 0.14f}, style.trim);
     m.Inked(0).Box({0, walk - 0.01f, middle}, {kBay, 0.01f, depth - 0.12f}, style.floor);
     BuildParapet(m.At({0, walk, kFront + 0.07f}), style, kBay - (style.parapet == Parapet::Logs ? 0 : 0.26f));
@@ -63,6 +66,10 @@ void BuildGatehouse(MeshBuilder m, const Masonry& style) {
     if (IsRampart(style)) {
         for (const float side : {-1, 1})
             BuildStake(m.At({side * (kGateHalfWidth + 0.2f), 0, kDoorPlane}), top + 0.45f, 0.23f);
+        for (const float side : {-1, 1}) {
+            for (const float z : {-0.12f, 0.1f}) BuildStake(m.At({side * 1.95f, 0, z}), WalkHeight(style) + 0.6f);
+        }
+        Props::Flag(m.At({kGateHalfWidth + 0.2f, top + 0.3f, kDoorPlane}).Turned(90), 0.85f, style.cloth);
         m.Rod({-2.2f, top - 0.15f, kDoorPlane}, {2.2f, top - 0.15f, kDoorPlane}, 0.13f, kDarkWood);
         // The general's lookout.
         const Vec3 general = Battlefield::kGenerals[0] - Battlefield::kGate;

@@ -1,9 +1,11 @@
 #include "engine/render/MeshPass.h"
 
+#include <future>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -125,12 +127,27 @@ MeshPass::Lighting MeshPass::GatherLights() {
     return lighting;
 }
 
+void MeshPass::BuildMissingModels() {
+    List<const MeshRenderer*> missing;
+    MeshRenderer::ForEachRunning([&](const MeshRenderer& renderer) {
+        if (models_.contains(renderer.Name())) return;
+        if (std::ranges::count(missing, renderer.Name(), &MeshRenderer::Name) == 0) missing.push_back(&renderer);
+    });
+    List<std::future<Mesh>> meshes;
+    for (const MeshRenderer* renderer : missing)
+        meshes.push_back(std::async(std::launch::async, &MeshRenderer::BuildMesh, renderer));
+    for (int i = 0; i < missing.Count(); ++i) {
+        Mesh mesh;
+        Guarded([&] { mesh = meshes[i].get(); });
+        models_.try_emplace(missing[i]->Name(), missing[i]->Name(), mesh, atlas_);
+    }
+}
+
 void MeshPass::GatherItems(List<Item>& scenery, List<Item>& moving) {
+    BuildMissingModels();
     MeshRenderer::ForEachRunning([&](const MeshRenderer& renderer) {
         if (!renderer.visible) return;
-        auto found = models_.find(renderer.Name());
-        if (found == models_.end())
-            found = models_.try_emplace(renderer.Name(), renderer.Name(), renderer.BuildMesh(), atlas_).first;
+        const auto found = models_.find(renderer.Name());
         found->second.lastUse = frame_;
 
         Item item{&found->second, renderer.Owner().Matrix(), renderer.color, Vec2(0)};

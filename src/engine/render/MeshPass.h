@@ -65,6 +65,7 @@ private:
     };
 
     static Lighting GatherLights();
+    void BuildMissingModels();
     void GatherItems(List<Item>& scenery, List<Item>& moving);
     void DrawShadowMap();
     void DrawScenery(const View& view);

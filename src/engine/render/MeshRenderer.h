@@ -11,7 +11,7 @@
 namespace vallum {
 
 /// Shows a lit model at its object. The model is built when it is first drawn, so a run without a window never pays
-/// for it.
+/// for it. That happens on another thread: a model must touch nothing but its builder, and name no new sprite.
 class MeshRenderer : public Behaviour, public Census<MeshRenderer> {
 public:
     using Model = std::function<void(MeshBuilder)>;
