@@ -33,7 +33,7 @@ void BuildBanner(Object& root, const Banner& banner) {
     if (banner.won) Kit::Rays(whole, Place::Centered({0, 70}, {720, 720}));
 
     Image& emblem = Kit::Picture(whole, "emblem", banner.won ? "scenes/victory" : "scenes/defeat",
-                                 Place::Centered({0, 100}, {480, 300}));
+                                 Place::Centered({0, 118}, {480, 300}));
     emblem.Owner().SetLocalScale(Vec3(banner.won ? 0.2f : 1.8f));
     Tweens::Scale(emblem.Owner(), kOne, 0.55f).With(banner.won ? Ease::OutBack : Ease::OutBounce).Unscaled();
 

@@ -1,6 +1,7 @@
 #include "battle/WarfareZone.h"
 #include "content/figures/Figures.h"
 #include "content/interface/DisplayParts.h"
+#include "data/ConfigPrefsController.h"
 
 namespace vallum::Display {
 namespace {
@@ -25,7 +26,7 @@ Weapon WeaponButton(Object& row, std::string name, Hue hue, Sprite icon, float s
 }
 
 Weapon PowerButton(UIController& ui, Object& row, const std::string& name, int power) {
-    return WeaponButton(row, name + std::to_string(power), Hue::Red, ui.buttonDefencePowerOff[power], 96,
+    return WeaponButton(row, name + std::to_string(power), Hue::Purple, ui.buttonDefencePowerOff[power], 96,
                         {&ui, [&ui, power] { ui.ButtonPressPower(power); }});
 }
 
@@ -62,7 +63,7 @@ void BuildSpawnPanel(UIController& ui) {
         Image& empty = Kit::Picture(panel, "empty", Kit::PanelSprite(Kit::Surface::Glass), place);
         empty.Sibling<Widget>()->alpha = 0.55f;
         Kit::Picture(empty, "lock", "icons/lock", Place::Sized(38, 38));
-        Button& card = Kit::CardButton(panel, "buttonDefenceUnits" + std::to_string(i), Hue::Red, {}, place,
+        Button& card = Kit::CardButton(panel, "buttonDefenceUnits" + std::to_string(i), Hue::Blue, {}, place,
                                        {&ui, kLines[i].spawn});
         Kit::Picture(card, "kind", kLines[i].icon, Place::On(Anchor::kTopLeft, {14, -12}, {36, 36}));
         ui.buttonDefenceUnits[i] = card;
@@ -70,14 +71,17 @@ void BuildSpawnPanel(UIController& ui) {
     }
 
     const auto bar = Kit::Bar(panel, "playerSpawnImage", Hue::Gold, Place::Fill(16, 114, 0, 2));
-    Kit::Picture(bar.root, "half", {}, Place::Sized(3, 22)).color = Kit::kInk;
+    const float cohort = ConfigPrefsController::gameBalance.spawnTimeRequiredPerUnit;
+    for (const float share : {cohort, 2 * cohort}) {
+        if (share < 1) Kit::Picture(bar.fill, "notch", {}, Place::On({share, 0.5f}, {0, 0}, {3, 22})).color = Kit::kInk;
+    }
     ui.playerSpawnImage = bar.fill;
     ui.playerSpawnText = Kit::Badge(bar.root, "playerSpawnText", Place::On(Anchor::kLeft, {4, 0}, {44, 44}));
 }
 
 void BuildDefenceWeapons(UIController& ui) {
     Object& row = WeaponRow(*ui.canvasDefence);
-    ui.spriteButtonDefencePowersNormal = Kit::RoundSprite(Hue::Red);
+    ui.spriteButtonDefencePowersNormal = Kit::RoundSprite(Hue::Purple);
     ui.spriteButtonDefencePowersBoosted = Kit::RoundSprite(Hue::Gold);
     for (int i = 0; i < UIController::kPowers; ++i) {
         const Weapon power = PowerButton(ui, row, "buttonDefencePowers", i);

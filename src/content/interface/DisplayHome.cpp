@@ -1,6 +1,8 @@
 #include "content/figures/Figures.h"
 #include "content/interface/DisplayParts.h"
 #include "content/world/Battlefield.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Translation.h"
 #include "menus/UICastleUnlockPopups.h"
 
@@ -50,11 +52,31 @@ void BuildOptions(UIController& ui) {
     Kit::Pulse(ui.bannerOfferGO, 1.2f);
 }
 
+/// Keeps a button of the far end of the wall from going under the bars at the top, or off the screen.
+class KeepBelowBars : public Behaviour {
+public:
+    void OnCreate() override { lift_ = Owner().LocalPosition().y; }
+    void OnAfterFrame() override {
+        constexpr float kClearance = 112;
+        const Handle<Camera> camera = Camera::Main();
+        const Object& placement = *Owner().Parent();
+        const Vec3 seen = camera->WorldToScreen(placement.Position());
+        const float room = Screen::Height() - kClearance * Canvas::PixelsPerUnit() - seen.y;
+        Owner().SetLocalPosition(kUp *
+                                 std::min(lift_, room / (camera->PixelsPerUnit(seen.z) * placement.LocalScale().x)));
+    }
+
+private:
+    float lift_ = 0;
+};
+
 /// A round button that hovers over a spot of the battlefield.
 Button& HoverButton(Object& group, const std::string& name, Vec3 position, float lift, Hue hue, Kit::Art art,
                     Callback<> click) {
     Object& canvas = Kit::WorldCanvas(group, name + "Placement", position, 0.0165f);
-    return Kit::RoundButton(canvas, name, hue, art, Place::Centered({0, lift}, {60, 60}), std::move(click));
+    Button& button = Kit::RoundButton(canvas, name, hue, art, Place::Centered({0, lift}, {66, 66}), std::move(click));
+    button.Owner().Add<KeepBelowBars>();
+    return button;
 }
 
 struct CastleRow {
@@ -138,8 +160,8 @@ void BuildWallButtons(UIController& ui) {
     ui.canvasUpgradeTower = Object::Create("canvasUpgradeTower");
     for (int i = 0; i < UIController::kTowers; ++i) {
         ui.buttonUpgradeTower[i] =
-            HoverButton(*ui.canvasUpgradeTower, "buttonUpgradeTower" + std::to_string(i), Battlefield::kTowers[i], 96,
-                        Hue::Blue, ui.spriteTowerAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeBallistaAmmo(i); }});
+            HoverButton(*ui.canvasUpgradeTower, "buttonUpgradeTower" + std::to_string(i), Battlefield::kTowers[i], 104,
+                        Hue::Gold, ui.spriteTowerAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeBallistaAmmo(i); }});
         ui.upgradeTower[i] = ui.canvasTowerTransform[i] = ui.buttonUpgradeTower[i]->Owner().Parent();
     }
 
@@ -148,14 +170,14 @@ void BuildWallButtons(UIController& ui) {
     for (int i = 0; i < UIController::kCatapults; ++i) {
         ui.buttonUpgradeCatapult[i] = HoverButton(
             *ui.canvasUpgradeCatapult, "buttonUpgradeCatapult" + std::to_string(i), Battlefield::kCatapults[i], 30,
-            Hue::Green, ui.spriteCatapultAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeCatapultAmmo(i); }});
+            Hue::Gold, ui.spriteCatapultAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeCatapultAmmo(i); }});
         ui.upgradeCatapult[i] = ui.canvasCatapultTransform[i] = ui.buttonUpgradeCatapult[i]->Owner().Parent();
     }
 
     for (int i = 0; i < 4; ++i) ui.heroIcon.push_back(FigurePortrait("hero/" + std::to_string(i)));
     ui.canvasUpgradeHeroes = Object::Create("canvasUpgradeHeroes");
     for (int i = 0; i < ui.buttonUpgradeHeroe.Count(); ++i) {
-        const Vec3 beside = Battlefield::kHeroes[i] + kRight * 1.7f;
+        const Vec3 beside = Battlefield::kHeroes[i] + kRight * 0.45f;
         ui.buttonUpgradeHeroe[i] =
             HoverButton(*ui.canvasUpgradeHeroes, "buttonUpgradeHeroe" + std::to_string(i), beside, 50, Hue::Purple,
                         "icons/hero_slot", {&ui, [&ui, i] { ui.ButtonPressUpgradeHeroe(i); }});

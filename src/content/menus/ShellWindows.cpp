@@ -33,7 +33,11 @@ struct TileRow {
 
 void BuildSettings(Pause& pause, Object& body) {
     Image& panel = Kit::Panel(body, "settings", Kit::Surface::Light, Place::Top(0, 136));
-    const TileRow tiles{pause, Kit::Row(panel, "tiles", Place::Top(14, 80), 30), Kit::kNote.Colored(Kit::kBrown), 106};
+    const auto configured = [](const char* link) { return !Settings::GetString(link).empty(); };
+    const bool moreGames = configured("links.storeHost"), community = configured("links.facebookPage");
+    const float spacing = moreGames || community ? 30 : 70;
+    const TileRow tiles{pause, Kit::Row(panel, "tiles", Place::Top(14, 80), spacing), Kit::kNote.Colored(Kit::kBrown),
+                        76 + spacing};
 
     pause.spriteMusic = {Sprite("icons/music_off"), Sprite("icons/music_on")};
     pause.spriteSfx = {Sprite("icons/sound_off"), Sprite("icons/sound_on")};
@@ -47,11 +51,10 @@ void BuildSettings(Pause& pause, Object& body) {
         tiles.Add("buttonObjectLanguage", "icons/language", "MAIN/language_title", &Pause::ButtonPressLanguage);
     tiles.Add("ButtonPressShare", "icons/share", "PAUSE/share", &Pause::ButtonPressShare);
 
-    const auto configured = [](const char* link) { return !Settings::GetString(link).empty(); };
-    if (configured("links.storeHost")) {
+    if (moreGames) {
         tiles.Add("ButtonPressMoreGames", "icons/more_games", "PAUSE/more_games", &Pause::ButtonPressMoreGames);
     }
-    if (configured("links.facebookPage")) {
+    if (community) {
         tiles.Add("ButtonPressFacebookPage", "icons/community", "PAUSE/community", &Pause::ButtonPressFacebookPage);
     }
     if (configured("links.privacyPolicy") || Inject<QuarnEnginePrivacy>()->inEUOrUnknown) {

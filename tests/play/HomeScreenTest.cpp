@@ -1,0 +1,159 @@
+#include "support/Play.h"
+
+namespace vallum {
+namespace {
+
+class HomeScreen : public Play {
+protected:
+    int Number(const std::string& widget) {
+        std::string digits = Text(widget);
+        std::erase_if(digits, [](char letter) { return !std::isdigit(letter); });
+        return std::stoi(digits);
+    }
+
+    /// No window is left open, and none has left a flag set or time stopped.
+    void ExpectWhole() {
+        EXPECT_EQ(State()["timeScale"], 1);
+        EXPECT_TRUE(Tappable("ButtonPressPause"));
+        Run("wait 1.1; tap nextWaveButton");
+        EXPECT_EQ(State()["screen"], "Defence");
+    }
+};
+
+TEST_F(HomeScreen, EachCastleLevelCostsWhatItShowsAndIsKept) {
+    Start("middle");
+    Run("tap castleButton");
+    for (int row = 0; row < 4; ++row) {
+        const std::string button = "upgradeButtons" + std::to_string(row);
+        const double left = Get("playerMoney").get<double>() - Number(button);
+        Run("tap " + button);
+        EXPECT_EQ(Get("playerMoney"), left) << button;
+    }
+    Kill();
+    Launch();
+    Run("until castleButton; tap castleButton");
+    const int shown[] = {52, 26, 13, 7};
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(Number("upgradeTextLvl" + std::to_string(row)), shown[row]);
+}
+
+TEST_F(HomeScreen, WhatCannotBePaidCannotBeTapped) {
+    Start("middle", {{"playerMoney", 0.0}});
+    Run("tap castleButton");
+    for (int row = 0; row < 4; ++row) EXPECT_FALSE(Tappable("upgradeButtons" + std::to_string(row)));
+}
+
+TEST_F(HomeScreen, TheFirstTowerIsAnnouncedAndHoldsTheCastlePanelOpen) {
+    Start("fresh", {{"wallLvl", 2}, {"playerMoney", 5000.0}});
+    Run("tap castleButton");
+    EXPECT_TRUE(Widget("upgradeButtons2").is_null());
+
+    Run("tap upgradeButtons0; back");
+    EXPECT_EQ(Text("nameText"), "BALLISTA TOWER");
+    Run("wait 1.6; back");
+    EXPECT_TRUE(Tappable("upgradeButtons2"));
+    Run("back");
+    EXPECT_TRUE(Tappable("buttonUpgradeTower0"));
+    ExpectWhole();
+}
+
+TEST_F(HomeScreen, EveryEngineOfAFullWallHasAButtonWithinReach) {
+    Start("late");
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(Tappable("buttonUpgradeTower" + std::to_string(i))) << i;
+    for (const char* button :
+         {"buttonUpgradeCatapult0", "buttonUpgradeCatapult1", "buttonUpgradeHeroe0", "buttonUpgradeHeroe1"}) {
+        EXPECT_TRUE(Tappable(button)) << button;
+    }
+}
+
+TEST_F(HomeScreen, TheBackKeyClosesOneWindowAtATime) {
+    Start("middle");
+    Run("back");
+    EXPECT_EQ(State()["timeScale"], 0);
+    for (const char* opener :
+         {"buttonObjectExitGame", "buttonObjectLanguage", "ButtonPressCloud", "ButtonResetCloud"}) {
+        Run(std::string("tap ") + opener);
+        EXPECT_FALSE(Tappable("ButtonPressResume")) << opener;
+        Run("back");
+        EXPECT_TRUE(Tappable("ButtonPressResume")) << opener;
+    }
+    Run("tap ButtonPressCloud; tap ButtonPressLoadCloud; back; until buttonSaveCloud 1; back; back");
+    ExpectWhole();
+}
+
+TEST_F(HomeScreen, ALanguageAndTheSoundSwitchesAreKept) {
+    Start("middle");
+    Run("tap ButtonPressPause; tap ButtonPressMusic; tap buttonObjectLanguage; tap languageButtons15; tap buttonClose");
+    Run("until castleButton");
+    ExpectWhole();
+    Restart();
+    EXPECT_EQ(Get("selectedLanguage"), "ja");
+    EXPECT_EQ(Get("isMusic"), 0);
+}
+
+TEST_F(HomeScreen, ALoadFromTheCloudReplacesTheScene) {
+    Start("middle");
+    Run("tap ButtonPressPause; tap ButtonPressCloud; tap buttonSaveCloud; tap ConfirmCloudSave; until ButtonPressClose "
+        "20");
+    EXPECT_EQ(Text("message"), "Your progress is safe in the cloud.");
+    Run("back; back; tap castleButton; tap upgradeButtons0; back");
+    EXPECT_EQ(Get("wallLvl"), 51);
+
+    Run("back; tap ButtonPressCloud; tap ButtonPressLoadCloud; tap ConfirmCloudLoad; until ButtonPressClose 20; back");
+    Run("until castleButton; tap castleButton");
+    EXPECT_EQ(Text("upgradeTextLvl0"), "LEVEL 51");
+    Run("back");
+    ExpectWhole();
+}
+
+TEST_F(HomeScreen, AResetIsNotUndoneByQuittingOverItsResult) {
+    Start("middle");
+    Run("back; tap ButtonResetCloud; tap ButtonPressConfirmReset; tap ConfirmReset; until ButtonPressClose 20; away 5");
+    Quit();
+    Launch();
+    UntilState("scene", "MainScene");
+    Run("wait 1");
+    EXPECT_EQ(Text("textBar"), "WAVE 1");
+    EXPECT_EQ(Text("playerLevelText"), "LV 1");
+}
+
+TEST_F(HomeScreen, ACloudThatHangsLeavesNoBarUp) {
+    WriteFile("settings.json", R"({"faults": {"cloud": "hang"}})");
+    Start("middle");
+    Run("back; tap ButtonPressCloud");
+    for (const char* taps :
+         {"tap buttonSaveCloud; tap ConfirmCloudSave", "tap ButtonPressLoadCloud; tap ConfirmCloudLoad"}) {
+        Run(taps + std::string("; back; until ButtonPressClose 60"));
+        EXPECT_TRUE(Text("message").starts_with("The cloud could not"));
+        Run("tap ButtonPressClose");
+    }
+    Run("back; back");
+    ExpectWhole();
+}
+
+TEST_F(HomeScreen, SignedOutTheCloudButtonSignsIn) {
+    Start("middle");
+    Run("back; tap ButtonPressLogInOut; wait 1");
+    EXPECT_FALSE(Tappable("buttonAchievements"));
+    Run("tap ButtonPressCloud; until buttonAchievements 10");
+}
+
+TEST_F(HomeScreen, AWaveRunsFastPausesInTheBackgroundAndCanBeGivenUpWhileAiming) {
+    Start("middle");
+    Run("wait 1.1; tap nextWaveButton; tap buttonSpeed");
+    const float fast = State()["timeScale"];
+    EXPECT_GT(fast, 1);
+    Run("away 10; until ButtonPressResume 1; back");
+    EXPECT_EQ(State()["timeScale"], fast);
+
+    Run("until buttonDefenceCatapult0; tap buttonDefenceCatapult0; wait 0.5");
+    EXPECT_TRUE(Widget("buttonDefenceUnits0").is_null());
+    Run("back; tap buttonObjectExitWave; tap ButtonPressYesWave");
+    EXPECT_EQ(Text("bannerTitle"), "DEFEAT");
+    Run("until castleButton 10");
+    EXPECT_TRUE(Widget("BATTLE/aim").is_null());
+    EXPECT_EQ(Get("playerWave"), 61);
+    ExpectWhole();
+}
+
+}  // namespace
+}  // namespace vallum
