@@ -147,7 +147,7 @@ TEST_F(HomeScreen, AWaveRunsFastPausesInTheBackgroundAndCanBeGivenUpWhileAiming)
 
     Run("until buttonDefenceCatapult0; tap buttonDefenceCatapult0; wait 0.5");
     EXPECT_TRUE(Widget("buttonDefenceUnits0").is_null());
-    Run("back; tap buttonObjectExitWave; tap ButtonPressYesWave");
+    Run("back; tap buttonObjectExitWave; tap ButtonPressYesWave; wait 1");
     EXPECT_EQ(Text("bannerTitle"), "DEFEAT");
     Run("until castleButton 10");
     EXPECT_TRUE(Widget("BATTLE/aim").is_null());
