@@ -10,6 +10,7 @@
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/UnitKinds.h"
+#include "engine/core/Time.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
 #include "framework/QuarnInjector.h"
@@ -114,6 +115,8 @@ void UIController::ChangeScreen(WorldScreen screen) {
 
     switch (screen) {
         case WorldScreen::Upgrade:
+            // A fast wave ends before the screen changes, and must not leave the city running fast.
+            if (Time::Scale() > 0) UpdateSpeedButton();
             canvasStats->SetActive(true);
             UpdateUIUpgrade();
             UpdateAllBars();

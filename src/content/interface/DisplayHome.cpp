@@ -182,6 +182,7 @@ void BuildWallButtons(UIController& ui) {
             HoverButton(*ui.canvasUpgradeHeroes, "buttonUpgradeHeroe" + std::to_string(i), beside, 50, Hue::Purple,
                         "icons/hero_slot", {&ui, [&ui, i] { ui.ButtonPressUpgradeHeroe(i); }});
         ui.imageHeroIcon[i] = ui.buttonUpgradeHeroe[i]->icon;
+        Widget::Put(ui.imageHeroIcon[i]->Owner(), Place::Fill(8, 3, 8, 13));
     }
 
     Object& city = Object::Create("cityButtons");

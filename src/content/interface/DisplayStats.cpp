@@ -142,7 +142,7 @@ void BuildWaveBar(UIController& ui, Object& panel) {
     }
     wave.transformParent = Widget::Create(panel, "strip", Place::On(Anchor::kBottom, {0, -36}, {96, 60}));
     wave.imageParent =
-        Kit::Picture(wave.transformParent, "plate", Kit::PanelSprite(Kit::Surface::Glass), Place::Fill(-2, 10, -2, -2));
+        Kit::Picture(wave.transformParent, "plate", Kit::PanelSprite(Kit::Surface::Dark), Place::Fill(-5, 8, -5, -4));
 
     const auto bar = Kit::Bar(panel, "playerWaveImage", Hue::Red, Place::Fill());
     ui.playerWaveImage = bar.fill;
