@@ -18,6 +18,7 @@
 #include "engine/ui/Inspector.h"
 #include "framework/QuarnInjector.h"
 #include "pilot/Hands.h"
+#include "pilot/Monkey.h"
 
 namespace vallum {
 namespace {
@@ -113,6 +114,8 @@ const Command kCommands[] = {
     {"state", "", 0, 0, ReportState},
     {"get", "KEY", 1, 1, GetValue},
     {"shot", "FILE", 1, 1, [](const Words& words, Json&) { Renderer::SaveScreenshot(words[0]); }},
+    {"monkey", "STEPS", 1, 1,
+     [](const Words& words, Json&) { Monkey(Random::Range(0, 1 << 30)).Play(ParseInt(words[0])); }},
 };
 
 }  // namespace
