@@ -2,6 +2,7 @@
 #include "content/figures/Figures.h"
 #include "content/interface/DisplayParts.h"
 #include "data/ConfigPrefsController.h"
+#include "engine/tween/Tween.h"
 
 namespace vallum::Display {
 namespace {
@@ -13,6 +14,25 @@ struct Weapon {
     Image& charge;
 };
 
+/// Dims the charge of a weapon that cannot be used, and lets the button jump when it becomes ready.
+class Readiness : public Behaviour {
+public:
+    Readiness(Button& button, Image& charge) : button_(button), charge_(charge) {}
+
+    void OnAfterFrame() override {
+        const bool ready = button_->interactable();
+        charge_->color = Color::White().Shaded(ready ? 1 : 0.68f);
+        if (!std::exchange(wasReady_, ready) && ready && !Tweens::IsTweening(&Owner())) {
+            Tweens::Scale(Owner(), Vec3(1.14f), 0.12f).With(Ease::OutQuad).PingPong(1).Unscaled();
+        }
+    }
+
+private:
+    Handle<Button> button_;
+    Handle<Image> charge_;
+    bool wasReady_ = false;
+};
+
 /// A dark round button that fills with colour while it reloads.
 Weapon WeaponButton(Object& row, std::string name, Hue hue, Sprite icon, float size, Callback<> click) {
     Button& button =
@@ -22,6 +42,7 @@ Weapon WeaponButton(Object& row, std::string name, Hue hue, Sprite icon, float s
     Image& charge = Kit::Picture(button, "charge", Kit::RoundSprite(hue), Place::Fill());
     charge.fill = Image::Fill::Radial;
     charge.Owner().SetSiblingIndex(0);
+    button.Owner().Add<Readiness>(button, charge);
     return {button, charge};
 }
 
