@@ -2,10 +2,10 @@
 
 #include "battle/BattleLayer.h"
 #include "battle/MainController.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
 #include "interface/UIController.h"
 
 namespace vallum {
@@ -21,7 +21,7 @@ void WarfareZone::OnStart() {
 }
 
 void WarfareZone::OnEnable() {
-    enabledInFrame_ = Time::FrameCount();
+    fingerAims_ = false;
 }
 
 std::optional<Vec3> WarfareZone::PickGround() const {
@@ -32,9 +32,14 @@ std::optional<Vec3> WarfareZone::PickGround() const {
 }
 
 void WarfareZone::OnFrame() {
-    // The finger that is lifted in the first frame is the one that pressed the button.
-    if (Input::Touches().empty() || Time::FrameCount() == enabledInFrame_) return;
+    if (Input::Touches().empty()) return;
     const Touch touch = Input::Touches()[0];
+    // Neither the finger that pressed the weapon's button aims, nor one on another button or on a window.
+    if (touch.phase == TouchPhase::Began) {
+        const List<Object*> hits = Interface::HitAll(touch.position);
+        fingerAims_ = hits.empty() || hits[0]->IsWithin(Owner());
+    }
+    if (!fingerAims_) return;
     const std::optional<Vec3> ground = PickGround();
 
     if (touch.phase == TouchPhase::Began && ground) {

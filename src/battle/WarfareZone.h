@@ -25,7 +25,7 @@ public:
 private:
     std::optional<Vec3> PickGround() const;
 
-    std::int64_t enabledInFrame_ = 0;
+    bool fingerAims_ = false;
     bool touchStarted = false;
     Vec3 positionTarget{0};
     Handle<Object> targetObject;

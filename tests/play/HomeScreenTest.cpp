@@ -146,7 +146,8 @@ TEST_F(HomeScreen, AWaveRunsFastPausesInTheBackgroundAndCanBeGivenUpWhileAiming)
     EXPECT_EQ(State()["timeScale"], fast);
 
     Run("until buttonDefenceCatapult0; tap buttonDefenceCatapult0; wait 0.5");
-    EXPECT_TRUE(Widget("buttonDefenceUnits0").is_null());
+    Run("tap buttonPauseObject; tap ButtonPressResume");
+    EXPECT_FALSE(Widget("BATTLE/aim").is_null());
     Run("back; tap buttonObjectExitWave; tap ButtonPressYesWave; wait 1");
     EXPECT_EQ(Text("bannerTitle"), "DEFEAT");
     Run("until castleButton 10");

@@ -3,13 +3,18 @@
 #include "content/interface/BattleDisplay.h"
 #include "content/kit/Kit.h"
 #include "interface/UIController.h"
+#include "interface/UIWaveController.h"
 
 // The parts of the battle display, in the order in which they are built.
 namespace vallum::Display {
 
 /// What stays at the top on every screen: the bars, the counters and the side icons.
 void BuildStats(UIController& ui);
-void BuildWaveBar(UIController& ui, Object& panel);
+struct WaveBar {
+    UIWaveController& controller;
+    Image& fill;
+};
+WaveBar BuildWaveBar(Object& gameController, Object& panel);
 void BuildHome(UIController& ui);
 void BuildWallButtons(UIController& ui);
 void BuildCastlePanel(UIController& ui);

@@ -1,7 +1,6 @@
 #include "content/interface/DisplayParts.h"
 #include "interface/BoostBarController.h"
 #include "interface/UIIconManager.h"
-#include "interface/UIWaveController.h"
 
 namespace vallum::Display {
 namespace {
@@ -56,7 +55,7 @@ void BuildWallAndWave(UIController& ui, Object& stats) {
     ui.panelHP = {wall.root, middle, side, side};
 
     Object& wave = Kit::Box(middle, "panelWave");
-    BuildWaveBar(ui, wave);
+    ui.playerWaveImage = BuildWaveBar(ui.Owner(), wave).fill;
     ui.panelWave = {wave, side, middle, middle};
 }
 
@@ -125,8 +124,8 @@ void BuildStats(UIController& ui) {
     ui.logStatsPanel = Kit::Box(debug, "logStatsPanel", Place::Sized(420, 200));
 }
 
-void BuildWaveBar(UIController& ui, Object& panel) {
-    auto& wave = ui.Owner().Add<UIWaveController>();
+WaveBar BuildWaveBar(Object& gameController, Object& panel) {
+    auto& wave = gameController.Add<UIWaveController>();
     wave.enemyWaveIcons = {Sprite("icons/faction_italian"), Sprite("icons/faction_gaul"),
                            Sprite("icons/faction_iberian"), Sprite("icons/faction_carthaginian")};
     wave.playerWaveIcon = Sprite("icons/faction_roman");
@@ -145,10 +144,10 @@ void BuildWaveBar(UIController& ui, Object& panel) {
         Kit::Picture(wave.transformParent, "plate", Kit::PanelSprite(Kit::Surface::Dark), Place::Fill(-5, 8, -5, -4));
 
     const auto bar = Kit::Bar(panel, "playerWaveImage", Hue::Red, Place::Fill());
-    ui.playerWaveImage = bar.fill;
     wave.textBar = Kit::Text(bar.root, "textBar", Kit::kLight.Sized(24).Upper(), Place::Fill(40, 0, 40, 0));
     wave.wallWaveImage = EndIcon(bar.root, "icons/faction_roman", Anchor::kLeft, 54);
     wave.enemyWaveImage = EndIcon(bar.root, "icons/skull", Anchor::kRight, 54);
+    return {wave, bar.fill};
 }
 
 void RegisterStatsTemplates() {
