@@ -27,6 +27,8 @@ namespace Config = ConfigPrefsController;
 namespace Player = PlayerPrefsController;
 
 constexpr float kFlashSeconds = 0.15f;
+constexpr Color kDeadColor{0.64f, 0.64f, 0.66f};
+constexpr int kUnderTheLiving = -1;
 /// A javelin is thrown at the ground this far behind its mark, so that it passes through at the height of the chest.
 constexpr float kOverthrow = 5;
 constexpr float kJavelinSecondsPerUnit = 0.1f;
@@ -176,7 +178,9 @@ void CohortSoldier::KilledSoldier() {
     Cohort& cohort = *cohortParent;
     if (cohort.type != CohortType::Siege) {
         for (SpriteRenderer* renderer : {renderer_.Get(), horseRenderer_.Get()}) {
-            if (renderer) renderer->color = Color::Grey();
+            if (!renderer) continue;
+            renderer->color = kDeadColor;
+            renderer->sortingOrder = kUnderTheLiving;
         }
     }
     UpdateSituation(Status::Dead);

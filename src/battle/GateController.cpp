@@ -79,7 +79,7 @@ void GateController::Swing(bool open) {
     for (const auto& [leaf, openYaw] : {std::pair(gateLeftTransform, -90), std::pair(gateRightTransform, 90)}) {
         if (!leaf) continue;
         Tweens::Cancel(leaf);
-        Tweens::RotateLocal(*leaf, {0, open ? openYaw : 0, 0}, kSwingSeconds);
+        Tweens::RotateLocal(*leaf, {0, open ? openYaw : 0, 0}, kSwingSeconds).With(Ease::OutCubic);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace vallum {
 namespace {
 
-constexpr int kUnderFeet = -1;
+constexpr int kUnderFeet = -2;
 constexpr int kAboveFigures = 5;
 
 constexpr Color kDust = Color::Hex(0xe6d2a4);

@@ -20,7 +20,7 @@ namespace {
 /// The gate can be struck from this wide a front, its posts included.
 const Vec3 kGateTrigger{1.2f, 3, 6};
 
-constexpr float kBallistaRange = 18;
+constexpr float kBallistaRange = 16;
 constexpr float kCatapultScatter = 1.6f;
 
 float Between(float from, float to, float start, float end, float progress, Ease ease) {

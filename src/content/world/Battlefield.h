@@ -20,17 +20,19 @@ inline constexpr float kWallBack = 43.7f;
 /// Nothing grows or stands on the field up to this far from its middle.
 inline constexpr float kHalfWidth = 7;
 
-inline const Vec3 kEnd{60, 0, 0};
-inline const Vec3 kStart{68, 0, 0};
-inline const Vec3 kWaveSpawn{74, 0, 0};
-inline const Vec3 kInvasionSpawn{82, 0, 0};
+/// Defenders wait 8 before the end and go for nobody beyond the start, which keeps every fight in view of the cameras
+/// and in range of the wall.
+inline const Vec3 kEnd{57, 0, 0};
+inline const Vec3 kStart{58, 0, 0};
+inline const Vec3 kWaveSpawn{72, 0, 0};
+/// The first row of an army stands 10 nearer.
+inline const Vec3 kInvasionSpawn{70, 0, 0};
 inline const Vec3 kDefenderSpawn{42.3f, 0, 0};
 inline const Vec3 kDitch{46.6f, 0, 0};
-inline const List<Vec3> kHeroes{{47.4f, 0, -3.4f}, {47.4f, 0, 3.4f}};
+inline const List<Vec3> kHeroes{{49.1f, 0, -3.4f}, {49.1f, 0, 3.4f}};
 /// The cohorts that wait before an enemy city.
-inline const List<Vec3> kPreSpawns{{55, 0, 0},     {55, 0, -4},   {55, 0, 4},    {51.5f, 0, 0},
-                                   {51.5f, 0, -4}, {51.5f, 0, 4}, {58.5f, 0, 0}, {58.5f, 0, -4},
-                                   {58.5f, 0, 4},  {48, 0, 0},    {48, 0, -4},   {48, 0, 4}};
+inline const List<Vec3> kPreSpawns{{53.2f, 0, 0},  {53.2f, 0, -4}, {53.2f, 0, 4},  {49.9f, 0, 0},
+                                   {49.9f, 0, -4}, {49.9f, 0, 4},  {46.9f, 0, -4}, {46.9f, 0, 4}};
 
 /// The height of the wall walk, less the altitude of the wall's model.
 inline constexpr float kWalkHeight = 0.7f;
@@ -68,7 +70,7 @@ inline const Vec3 kSorcererTower{32.6f, 0, -2.2f};
 inline const Vec3 kCity{35, 0, 1.3f};
 
 inline const Vec3 kHomeCamera{61, 18.5f, -32.7f};
-inline const Vec3 kInvasionCamera{63, 18.9f, 32.7f};
+inline const Vec3 kInvasionCamera{65, 18.9f, 32.7f};
 inline constexpr float kFieldOfView = 19;
 
 /// Adds the objects tagged "CameraDefence" and "CameraAttack" to the scene being built.
