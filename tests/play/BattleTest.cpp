@@ -13,7 +13,11 @@ protected:
 
     /// A strong wall with nobody on it and nobody before it, against a weak wave.
     static Json UnmannedWall(Json changes) {
-        changes.update({{"wallLvl", 100}, {"archersLvl", 0}, {"playerWave", 4}, {"playerLevel", 30}});
+        changes.update({{"wallLvl", 100},
+                        {"archersLvl", 0},
+                        {"playerWave", 4},
+                        {"sorcererTowerUnlocked", 1},
+                        {"sorcererTowerTutorialDone", 1}});
         return changes;
     }
 
@@ -52,7 +56,7 @@ protected:
     /// Attacks the ninth city with the first so many cards, and comes back to the map. Returns the wall's last life.
     float Invade(int cards, bool fast) {
         Run("until mapButton; wait 1; tap mapButton; until city9; wait 1; tap city9; wait 1");
-        for (int card = 0; card < cards; ++card) Run(fmt::format("tap unitCardsArray{}; wait 0.5", card));
+        for (int card = 0; card < cards; ++card) Run("tap unitCardsArray0; wait 0.5");
         Run("tap buttonAttack; until ButtonPressStartInvasion; wait 1; tap ButtonPressStartInvasion");
         if (fast) Run("wait 0.5; tap buttonSpeed");
 
@@ -113,12 +117,12 @@ TEST_F(Battles, AnArmyTakesACityAndAHandfulDoesNot) {
         const bool fast = seed % 2 == 0;
         Start("middle");
         EXPECT_EQ(Invade(4, fast), 0);
-        EXPECT_EQ(Get("citiesConquered_8"), 1);
+        EXPECT_EQ(Get("citiesConquered_9"), 1);
         Discard();
 
         Start("middle", {{"playerLevel", 1}, {"unitsTechRanged_", {0}}});
         EXPECT_GT(Invade(1, fast), 0);
-        EXPECT_NE(Get("citiesConquered_8"), 1);
+        EXPECT_NE(Get("citiesConquered_9"), 1);
         Discard();
     }
 }
