@@ -9,6 +9,8 @@
 namespace vallum::Hands {
 namespace {
 
+std::function<void()> afterFrame;
+
 int FramesIn(float seconds) {
     return CeilToInt(seconds * Application::TargetFrameRate() - 1e-3);
 }
@@ -17,6 +19,11 @@ int FramesIn(float seconds) {
 
 void Frame() {
     if (!Application::QuitRequested()) Loop::Frame(1.0f / Application::TargetFrameRate());
+    if (afterFrame) afterFrame();
+}
+
+void SetAfterFrame(std::function<void()> action) {
+    afterFrame = std::move(action);
 }
 
 void Wait(float seconds) {

@@ -24,6 +24,8 @@ void Back();
 
 /// Runs one frame, unless the game has quit.
 void Frame();
+/// Sets what runs after each of these frames.
+void SetAfterFrame(std::function<void()> action);
 
 }  // namespace Hands
 }  // namespace vallum
