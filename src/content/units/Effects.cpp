@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kUnderFeet = -2;
 constexpr int kAboveFigures = 5;
+/// An alpha beyond opaque, with which a particle holds a while before it fades.
+constexpr float kHeld = 2.5f;
 
 constexpr Color kDust = Color::Hex(0xe6d2a4);
 constexpr Color kStone = Color::Hex(0x9a8f80);
@@ -68,8 +70,8 @@ ParticleSettings Rising(ParticleSettings settings, float speed) {
     settings.drag = 2;
     settings.fadeIn = 0.08f;
     settings.follow = true;
-    // More than opaque at first, so that it holds before it fades.
-    settings.startColor.a = 2.5f;
+
+    settings.startColor.a = kHeld;
     return settings;
 }
 
@@ -101,7 +103,7 @@ ParticleSettings Flames(float size) {
 }
 
 void BuildImpact(Object& root, float size) {
-    Emit(root, Lying(Flourish("effects/crater", 1.9f, size * 1.5f, 1, Color())), kUnderFeet);
+    Emit(root, Lying(Flourish("effects/crater", 1.9f, size * 1.5f, 1, Color().WithAlpha(kHeld))), kUnderFeet);
     Emit(root, Lying(Flourish("effects/ring", 0.35f, size * 0.6f, 4, kDust)), kUnderFeet);
     AddCrash(root, size, kStone);
 }
