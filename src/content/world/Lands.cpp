@@ -234,7 +234,7 @@ void BuildTown(MeshBuilder m, const Land& land) {
 
 void BuildLand(Object& root, const Land& land) {
     const auto seen = [&land](auto build) {
-        return [&land, build](MeshBuilder m) { build(m.Scaled({1, 1, land.IsHome() ? 1 : -1}), land); };
+        return [&land, build](MeshBuilder m) { build(FrontsOnly(m.Scaled({1, 1, land.IsHome() ? 1 : -1})), land); };
     };
     root.SetTag("ScenarioObject");
     AddAmbience(root, land.ambience);

@@ -40,6 +40,11 @@ Surface Ripples(Color color);
 
 }  // namespace Materials
 
+/// For what never turns: a pen that leaves out the faces which the home camera cannot see.
+inline MeshBuilder FrontsOnly(MeshBuilder m) {
+    return m.SeenFrom({0.45f, 0.47f, -0.76f});
+}
+
 using Model = std::function<void(MeshBuilder)>;
 
 /// Adds a child that shows a model which never moves. Models of the same name share one mesh.

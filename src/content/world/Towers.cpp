@@ -127,7 +127,7 @@ void BallistaGold(MeshBuilder m) {
 /// The builder turns a tower by `yaw`, which the model undoes. `mirror` is -1 for one that is seen from +z.
 void AddTower(Object& root, const TowerPlan& plan, float yaw, float mirror) {
     AddScenery(root, plan.name, [=](MeshBuilder m) {
-        m = m.Turned(-yaw).Scaled({1, 1, mirror});
+        m = FrontsOnly(m.Turned(-yaw).Scaled({1, 1, mirror}));
         (plan.shape == Shape::Scaffold ? BuildScaffold
          : plan.shape == Shape::Square ? BuildSquareTower
                                        : BuildRoundTower)(m, plan);

@@ -174,6 +174,11 @@ void Braziers(MeshBuilder m, const Masonry&) {
     for (const float x : {-2.0f, 2.0f}) Props::Brazier(m.At({x, 0, kGateFront - 0.3f}), 1);
 }
 
+/// The last wall begins with what the one before had to earn.
+void Inheritance(MeshBuilder m, const Masonry& style) {
+    for (const Ornament ornament : {Banners, Flags, Crest}) ornament(m, style);
+}
+
 // And what each leaf of its door gains.
 void Bars(MeshBuilder m, const Masonry& style) {
     for (const float share : {0.2f, 0.62f}) {
@@ -213,6 +218,11 @@ Model Placed(const WallPlan& plan, Ornament build, float mirror) {
     return [=, style = plan.style](MeshBuilder m) { build(Props::Fieldward(m.Scaled({1, 1, mirror})), style); };
 }
 
+/// The same for one that never turns.
+Model Standing(const WallPlan& plan, Ornament build) {
+    return [build, plan](MeshBuilder m) { build(Props::Fieldward(FrontsOnly(m.Scaled({1, 1, plan.foreign ? -1 : 1}))), plan.style); };
+}
+
 void AddCauseways(Object& body, GateController& gate) {
     gate.bridge = AddScenery(body, "duckboards", [](MeshBuilder m) {
         for (int i = 0; i < 5; ++i)
@@ -232,11 +242,11 @@ void AddWall(Object& root, const WallPlan& plan, int gateLevel) {
     // The builder turns foreign walls about; they are then seen from the other side.
     Object& body = root.AddChild("body");
     if (plan.foreign) body.SetLocalRotation(Euler(0, 180, 0));
-    const float mirror = plan.foreign ? -1 : 1;
-    AddScenery(body, plan.name, Placed(plan, BuildWall, mirror));
+    
+    AddScenery(body, plan.name, Standing(plan, BuildWall));
     for (const Ornament ornament : plan.ornaments) {
         const std::string name = plan.name + "/ornament" + std::to_string(gate.upgradesArray.size());
-        Object& object = AddScenery(body, name, Placed(plan, ornament, mirror));
+        Object& object = AddScenery(body, name, Standing(plan, ornament));
         if (ornament == Braziers) {
             for (const float z : {-2.0f, 2.0f}) AddFlame(object, {0.3f - kGateFront, 1.02f, z});
         }
@@ -294,15 +304,8 @@ void RegisterWalls() {
         const WallPlan plan = romanPlans[model];
         Template::Register("Walls/WallLvl" + std::to_string(model), [=](Object& root) {
             AddWall(root, plan, model);
-            // The last wall begins with all that the one before had earned.
-            if (model < 3) return;
-            AddScenery(root, "wall3/dress",
-                       Placed(
-                           plan,
-                           [](MeshBuilder m, const Masonry& style) {
-                               for (const Ornament ornament : {Banners, Flags, Crest}) ornament(m, style);
-                           },
-                           1));
+            if (model == 3) AddScenery(root, "wall3/dress",
+                       Standing(plan, Inheritance));
         });
         Template::Register("Walls/BrokenDoorLvl" + std::to_string(model),
                            [=](Object& root) { AddDoorPieces(root, plan); });

@@ -12,7 +12,7 @@ namespace vallum {
 namespace {
 
 /// Faces are grouped in squares of this size, so that those off the screen can be skipped.
-constexpr float kCellSize = 6;
+constexpr float kCellSize = 5;
 /// How far the dark shell of a round solid stands out, for each pixel of ink.
 constexpr float kSilhouetteWidth = 0.022f;
 
@@ -127,6 +127,17 @@ MeshBuilder MeshBuilder::On(Mesh::Layer layer) const {
     return pen;
 }
 
+MeshBuilder MeshBuilder::SeenFrom(Vec3 direction) const {
+    MeshBuilder pen = *this;
+    pen.toViewer_ = Normalized(glm::mat3(matrix_) * direction);
+    return pen;
+}
+
+bool MeshBuilder::IsNeverSeen(Vec3 normal) const {
+    constexpr float kWellAway = -0.42f;
+    return glm::dot(normal, toViewer_) < kWellAway;
+}
+
 /// A pen at `from` whose y axis points at `to`.
 MeshBuilder MeshBuilder::Along(Vec3 from, Vec3 to) const {
     const Vec3 y = Normalized(to - from);
@@ -154,6 +165,7 @@ void MeshBuilder::Face(const List<Vec3>& corners, const Surface& surface) const 
     if (glm::length(area) < 1e-7f) return;
 
     const Vec3 normal = glm::normalize(area);
+    if (IsNeverSeen(normal)) return;
     const Vec3 across = std::abs(normal.y) > 0.999f ? kRight : glm::normalize(glm::cross(normal, kUp));
     const Vec3 down = glm::cross(normal, across);
     const int first = work_->mesh.vertices.Count();
@@ -191,6 +203,8 @@ void MeshBuilder::Grid(int columns, int rows, const std::function<Corner(int, in
             const int a = first + row * columns + column, c = a + columns + 1;
             const int b = mirrored ? a + 1 : c - 1, d = mirrored ? c - 1 : a + 1;
             if (vertices[a].color.a + vertices[b].color.a + vertices[c].color.a + vertices[d].color.a == 0) continue;
+            const Vec3 area = glm::cross(vertices[c].position - vertices[a].position, vertices[d].position - vertices[b].position);
+            if (layer_ != Mesh::Layer::Decal && IsNeverSeen(Normalized(area))) continue;
             work_->Join(layer_, surface.pattern, {a, b, c, a, c, d});
         }
     }

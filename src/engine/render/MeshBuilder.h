@@ -47,6 +47,9 @@ public:
     /// The width of the lines along edges, in pixels of a screen 720 high; 0 for none.
     MeshBuilder Inked(float width) const;
     MeshBuilder On(Mesh::Layer layer) const;
+    /// Leaves out the faces that are turned well away from that direction, for a model that is only ever seen and lit
+    /// from about there.
+    MeshBuilder SeenFrom(Vec3 direction) const;
 
     void Box(Vec3 base, Vec3 size, const Surface& surface) const;
     /// A box whose top has another size than its bottom. A top without depth makes a roof, one without any size a
@@ -84,12 +87,14 @@ private:
 
     MeshBuilder Transformed(const glm::mat4& inner) const;
     MeshBuilder Along(Vec3 from, Vec3 to) const;
+    bool IsNeverSeen(Vec3 normal) const;
     /// Joins rings of corners, each clockwise from above and the lowest first, and closes both ends.
     void Skin(const List<List<Vec3>>& rings, const Surface& surface, bool round) const;
     void Silhouette(List<List<Vec3>> rings, Color color) const;
 
     Work* work_;
     glm::mat4 matrix_{1};
+    Vec3 toViewer_{0};
     float ink_ = 1;
     Mesh::Layer layer_ = Mesh::Layer::Solid;
 };

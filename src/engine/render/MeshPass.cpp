@@ -282,7 +282,10 @@ void MeshPass::DrawItems(const List<Item>& items, const View& view) {
 }
 
 void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer) {
-    for (const Item& item : items) {
+    for (int i = 0; i < items.Count(); ++i) {
+        // What is blended goes in the order of the names. What is opaque goes the other way, so that the ground, which
+        // is named first, is not drawn where it is covered.
+        const Item& item = items[layer < Layer::Decal ? items.Count() - 1 - i : i];
         const glm::mat4 toClipSpace = view.toClipSpace * item.matrix;
         const Gl::Program* inUse = nullptr;
         // Parts that follow each other in the buffer are drawn in one call.

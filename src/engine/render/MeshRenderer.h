@@ -16,7 +16,7 @@ class MeshRenderer : public Behaviour, public Census<MeshRenderer> {
 public:
     using Model = std::function<void(MeshBuilder)>;
 
-    /// Renderers with the same `name` share one mesh.
+    /// Renderers with the same `name` share one mesh. The decals of scenery are drawn in the order of the names.
     MeshRenderer(std::string name, Model model) : name_(std::move(name)), model_(std::move(model)) {}
 
     bool visible = true;

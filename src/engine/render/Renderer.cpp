@@ -44,6 +44,8 @@ public:
             do {
                 meshes_.Draw(*camera, *frame_);
             } while (settled && !meshes_.IsSettled());
+            // The graphics card can begin while the sprites are gathered.
+            glFlush();
             DrawSprites(*camera);
         } else {
             frame_->Bind();
