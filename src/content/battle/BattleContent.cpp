@@ -77,6 +77,7 @@ void BuildMainScene() {
     Battlefield::AddCameras();
     AddBattleGround();
     AddLoot();
+    PreloadWorldMap();
 
     // The master comes first: its start loads the progress that all the others read.
     Object& controller = Object::Create("GameController");

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 #include "content/audio/AudioContent.h"
 #include "content/map/MapParts.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "map/AchievementsController.h"
 #include "map/LoadingInvasionAnimation.h"
@@ -16,8 +18,9 @@ namespace {
 
 using Kit::Hue;
 
+constexpr float kHalfHeight = 2.9f;
+
 void BuildCamera(Vec2 capital) {
-    constexpr float kHalfHeight = 2.9f;
     Object& object = Object::Create("camera");
     object.SetLocalPosition({capital + Vec2(-0.3f, 0.4f), -10});
     auto& camera = object.Add<Camera>();
@@ -120,6 +123,10 @@ UIIncomeColonies& AddColonyIncome(Kit::Parent parent, const Place& place) {
     income.textIncome = Kit::Text(bar.root, "textIncome", Kit::kLight.Sized(height * 0.62f).Right(),
                                   Place::Fill(height, 0, height * 0.42f, 0));
     return income;
+}
+
+void PreloadWorldMap() {
+    Sprite("map/world").Preload(Screen::Height() / (2 * kHalfHeight) * SpriteRenderer().unitSize);
 }
 
 void RegisterMapContent() {

@@ -181,7 +181,8 @@ void RegisterHomeCity() {
     for (int stage = 0; stage < kStages; ++stage) {
         const std::string number = std::to_string(stage);
         Template::Register("Scenarios/Back_Human_" + number, [=](Object& root) {
-            AddScenery(root, "city" + number, [=](MeshBuilder m) { BuildCity(FrontsOnly(m.At(-Battlefield::kCity)), stage); });
+            AddScenery(root, "city" + number,
+                       [=](MeshBuilder m) { BuildCity(FrontsOnly(m.At(-Battlefield::kCity)), stage); });
             const Vec3 hearth = OnGround(kHearth, stage >= 12 ? 0.62f : 0.2f) - Battlefield::kCity;
             AddFlame(root, hearth, 1.3f);
             AddSmoke(root, hearth + kUp * 0.5f);

@@ -220,7 +220,9 @@ Model Placed(const WallPlan& plan, Ornament build, float mirror) {
 
 /// The same for one that never turns.
 Model Standing(const WallPlan& plan, Ornament build) {
-    return [build, plan](MeshBuilder m) { build(Props::Fieldward(FrontsOnly(m.Scaled({1, 1, plan.foreign ? -1 : 1}))), plan.style); };
+    return [build, plan](MeshBuilder m) {
+        build(Props::Fieldward(FrontsOnly(m.Scaled({1, 1, plan.foreign ? -1 : 1}))), plan.style);
+    };
 }
 
 void AddCauseways(Object& body, GateController& gate) {
@@ -242,7 +244,7 @@ void AddWall(Object& root, const WallPlan& plan, int gateLevel) {
     // The builder turns foreign walls about; they are then seen from the other side.
     Object& body = root.AddChild("body");
     if (plan.foreign) body.SetLocalRotation(Euler(0, 180, 0));
-    
+
     AddScenery(body, plan.name, Standing(plan, BuildWall));
     for (const Ornament ornament : plan.ornaments) {
         const std::string name = plan.name + "/ornament" + std::to_string(gate.upgradesArray.size());
@@ -304,8 +306,7 @@ void RegisterWalls() {
         const WallPlan plan = romanPlans[model];
         Template::Register("Walls/WallLvl" + std::to_string(model), [=](Object& root) {
             AddWall(root, plan, model);
-            if (model == 3) AddScenery(root, "wall3/dress",
-                       Standing(plan, Inheritance));
+            if (model == 3) AddScenery(root, "wall3/dress", Standing(plan, Inheritance));
         });
         Template::Register("Walls/BrokenDoorLvl" + std::to_string(model),
                            [=](Object& root) { AddDoorPieces(root, plan); });

@@ -3,9 +3,11 @@
 #include <librsvg/rsvg.h>
 
 #include <bit>
+#include <future>
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Parallel.h"
 #include "engine/render/Screen.h"
@@ -18,46 +20,13 @@ constexpr int kMostPages = 3;
 constexpr int kMostExactSizes = 8;
 constexpr int kPixelsPerJob = 200'000;
 constexpr int kIdleFrames = 240;
+constexpr int kFramesBeforePreloads = 45;
 
-/// Pixels for cairo to draw into, with room for a rim of one pixel.
-class Bitmap {
-public:
-    Bitmap() = default;
-    Bitmap(int width, int height, bool rimmed)
-        : rim_(rimmed), width_(width + 2 * rim_), height_(height + 2 * rim_), pixels_(width_ * height_) {}
-
-    template <class Paint>
-    void Draw(Paint&& paint) {
-        cairo_surface_t* surface =
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(Row(rim_) + rim_), CAIRO_FORMAT_ARGB32,
-                                                width_ - 2 * rim_, height_ - 2 * rim_, width_ * 4);
-        cairo_t* cairo = cairo_create(surface);
-        paint(cairo);
-        cairo_destroy(cairo);
-        cairo_surface_destroy(surface);
-
-        for (std::uint32_t& pixel : pixels_) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 255) | (pixel & 255) << 16;
-        if (!rim_) return;
-        for (int y = 1; y < height_ - 1; ++y) {
-            Row(y)[0] = Row(y)[1];
-            Row(y)[width_ - 1] = Row(y)[width_ - 2];
-        }
-        std::copy_n(Row(1), width_, Row(0));
-        std::copy_n(Row(height_ - 2), width_, Row(height_ - 1));
-    }
-
-    void Upload(GLuint texture, int x, int y) const {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x - rim_, y - rim_, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels_.data());
-    }
-
-private:
-    std::uint32_t* Row(int y) { return pixels_.data() + y * width_; }
-
-    int rim_ = 0, width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> pixels_;
-};
+/// A static, so that the program waits for it before the pictures are destroyed.
+std::future<Bitmap>& BackgroundBitmap() {
+    static std::future<Bitmap> bitmap;
+    return bitmap;
+}
 
 /// Returns what went wrong, if anything.
 std::string DrawSvg(cairo_t* cairo, const Sprite::Data& sprite) {
@@ -85,6 +54,8 @@ void Atlas::BeginFrame() {
     const int pageSize = Screen::Height() > 1200 ? 4096 : 2048;
     if (pages_.Count() > kMostPages || pageSize != pageSize_) {
         pageSize_ = pageSize;
+        FinishBackgroundJob();
+        backlog_.clear();
         for (Sprite::Data* sprite : std::exchange(sprites_, {})) sprite->regions.clear();
         pages_.clear();
         shelves_.clear();
@@ -92,12 +63,14 @@ void Atlas::BeginFrame() {
         letters_.clear();
     }
     if (frame_ % kIdleFrames == 0) DropIdleTextures();
+    if (frame_ > kFramesBeforePreloads) AdvancePreloads();
 }
 
 void Atlas::DropIdleTextures() {
     for (Sprite::Data* sprite : sprites_) {
         std::erase_if(sprite->regions, [&](const Region& region) {
-            return frame_ - region.lastUse > kIdleFrames && ownTextures_.erase(region.texture);
+            const bool kept = sprite->preloadScale > 0 && &region == &sprite->regions.front();
+            return !kept && frame_ - region.lastUse > kIdleFrames && ownTextures_.erase(region.texture);
         });
     }
 }
@@ -111,7 +84,11 @@ Region* Atlas::Fitting(Sprite::Data& sprite, Vec2 least, Vec2 most) {
     return nullptr;
 }
 
-Region Atlas::Use(Region& region) const {
+Region Atlas::Use(Region& region) {
+    if (!backlog_.empty() && backlog_.back().place.texture == region.texture) {
+        FinishBackgroundJob();
+        for (const Job& job : std::exchange(backlog_, {})) jobs_.push_back(job);
+    }
     region.lastUse = frame_;
     return region;
 }
@@ -245,24 +222,44 @@ const Atlas::Letter& Atlas::Glyph(int font, unsigned index, float scale, float o
     return letter = {RegionOf(place), {{left, -top - height}, {left + width, -top}}};
 }
 
+Bitmap Atlas::Job::Draw() const {
+    Bitmap bitmap(place.width, rows, rimmed);
+    bitmap.Draw([&](cairo_t* cairo) {
+        cairo_translate(cairo, 0, -firstRow);
+        cairo_scale(cairo, place.width / sprite->size.x, place.height / sprite->size.y);
+        bitmap.error = DrawSvg(cairo, *sprite);
+    });
+    return bitmap;
+}
+
+void Atlas::Job::Upload(const Bitmap& bitmap) const {
+    bitmap.Upload(place.texture, place.x, place.y + firstRow);
+    if (!bitmap.error.empty()) Log::Error("Cannot draw the picture {}: {}", sprite->path, bitmap.error);
+}
+
+void Atlas::AdvancePreloads() {
+    std::future<Bitmap>& underWay = BackgroundBitmap();
+    if (underWay.valid() && underWay.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        FinishBackgroundJob();
+    for (Sprite::Data* sprite : Sprite::Data::preloads) {
+        if (!backlog_.empty() || !sprite->regions.empty() || sprite->Loaded().size.x <= 0) continue;
+        Add(*sprite, Bounded(*sprite, sprite->size * sprite->preloadScale));
+        backlog_.swap(jobs_);
+    }
+    if (!underWay.valid() && !backlog_.empty()) underWay = std::async(std::launch::async, &Job::Draw, backlog_.back());
+}
+
+void Atlas::FinishBackgroundJob() {
+    if (!BackgroundBitmap().valid()) return;
+    backlog_.back().Upload(BackgroundBitmap().get());
+    backlog_.pop_back();
+}
+
 void Atlas::Flush() {
     const List<Job> jobs = std::exchange(jobs_, {});
     List<Bitmap> bitmaps(jobs.size());
-    List<std::string> errors(jobs.size());
-    InParallel(jobs.Count(), [&](int i) {
-        const Job& job = jobs[i];
-        bitmaps[i] = Bitmap(job.place.width, job.rows, job.rimmed);
-        bitmaps[i].Draw([&](cairo_t* cairo) {
-            cairo_translate(cairo, 0, -job.firstRow);
-            cairo_scale(cairo, job.place.width / job.sprite->size.x, job.place.height / job.sprite->size.y);
-            errors[i] = DrawSvg(cairo, *job.sprite);
-        });
-    });
-    for (int i = 0; i < jobs.Count(); ++i) {
-        const Job& job = jobs[i];
-        bitmaps[i].Upload(job.place.texture, job.place.x, job.place.y + job.firstRow);
-        if (!errors[i].empty()) Log::Error("Cannot draw the picture {}: {}", job.sprite->path, errors[i]);
-    }
+    InParallel(jobs.Count(), [&](int i) { bitmaps[i] = jobs[i].Draw(); });
+    for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(bitmaps[i]);
     for (const GLuint pattern : std::exchange(freshPatterns_, {})) {
         glBindTexture(GL_TEXTURE_2D, pattern);
         glGenerateMipmap(GL_TEXTURE_2D);

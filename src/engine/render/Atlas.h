@@ -9,6 +9,8 @@
 
 namespace vallum {
 
+class Bitmap;
+
 /// Where a picture's pixels lie.
 struct Region {
     GLuint texture = 0;
@@ -54,6 +56,9 @@ private:
     };
     /// Some rows of a picture that wait to be drawn.
     struct Job {
+        Bitmap Draw() const;
+        void Upload(const Bitmap& bitmap) const;
+
         Sprite::Data* sprite;
         Place place;
         int firstRow, rows;
@@ -62,12 +67,14 @@ private:
     };
 
     static Region* Fitting(Sprite::Data& sprite, Vec2 least, Vec2 most);
-    Region Use(Region& region) const;
+    Region Use(Region& region);
     Region Add(Sprite::Data& sprite, Vec2 pixels);
     Place Pack(int width, int height);
     Region RegionOf(const Place& place) const;
     void Queue(Sprite::Data& sprite, const Place& place, bool rimmed);
     void DropIdleTextures();
+    void AdvancePreloads();
+    void FinishBackgroundJob();
 
     std::int64_t frame_ = 0;
     int pageSize_ = 0;
@@ -81,6 +88,8 @@ private:
     List<Sprite::Data*> sprites_;
     std::unordered_map<std::uint64_t, Letter> letters_;
     List<Job> jobs_;
+    /// What is drawn in the background, one job at a time; the last one is under way.
+    List<Job> backlog_;
 };
 
 }  // namespace vallum

@@ -40,6 +40,11 @@ void Attribute(int location, int count, GLenum type, std::size_t stride, std::si
                           reinterpret_cast<const void*>(offset));
 }
 
+void DrawTriangles(int firstIndex, int indexCount) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+}
+
 void BlendPremultiplied() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -40,6 +40,9 @@ Texture MakeTexture(GLenum format, int width, int height, GLenum filter = GL_LIN
 /// Describes one field of the vertices in the bound buffer: floats, or bytes that stand for 0 to 1.
 void Attribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset);
 
+/// Draws that stretch of the bound 32-bit indices.
+void DrawTriangles(int firstIndex, int indexCount);
+
 /// Blends colours that are already multiplied by their alpha.
 void BlendPremultiplied();
 

@@ -203,7 +203,8 @@ void MeshBuilder::Grid(int columns, int rows, const std::function<Corner(int, in
             const int a = first + row * columns + column, c = a + columns + 1;
             const int b = mirrored ? a + 1 : c - 1, d = mirrored ? c - 1 : a + 1;
             if (vertices[a].color.a + vertices[b].color.a + vertices[c].color.a + vertices[d].color.a == 0) continue;
-            const Vec3 area = glm::cross(vertices[c].position - vertices[a].position, vertices[d].position - vertices[b].position);
+            const Vec3 area =
+                glm::cross(vertices[c].position - vertices[a].position, vertices[d].position - vertices[b].position);
             if (layer_ != Mesh::Layer::Decal && IsNeverSeen(Normalized(area))) continue;
             work_->Join(layer_, surface.pattern, {a, b, c, a, c, d});
         }

@@ -48,10 +48,6 @@ bool LooksTheSame(const glm::mat4& a, const glm::mat4& b) {
     return true;
 }
 
-void DrawIndices(int first, int count) {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-}
-
 template <class T>
 void Upload(GLenum kind, GLuint buffer, const List<T>& items) {
     glBindBuffer(kind, buffer);
@@ -261,7 +257,7 @@ void MeshPass::DrawShadowMap() {
         glBindVertexArray(item.model->faces);
         int count = 0;
         for (const Model::Part& part : item.model->parts) count += part.layer == Layer::Solid ? part.indexCount : 0;
-        DrawIndices(0, count);
+        Gl::DrawTriangles(0, count);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -295,7 +291,7 @@ void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer)
             const Gl::Program& program = layer == Layer::Ink ? ink_ : run.pattern ? patterned_ : plain_;
             if (std::exchange(inUse, &program) != &program) Prepare(program, item, view);
             if (run.pattern) glBindTexture(GL_TEXTURE_2D, run.pattern);
-            DrawIndices(run.firstIndex, run.indexCount);
+            Gl::DrawTriangles(run.firstIndex, run.indexCount);
         };
         for (const Model::Part& part : item.model->parts) {
             if (part.layer != layer || !IsInView(part.bounds, toClipSpace)) continue;

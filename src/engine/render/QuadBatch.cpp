@@ -28,6 +28,17 @@ void main() {
 #endif
 })";
 
+/// A software renderer fills one portion on its other threads while it is handed the next.
+void DrawQuads(int first, int end) {
+    constexpr int kPortion = 1800;
+    while (first < end) {
+        const int next = std::min(end, (first / kPortion + 1) * kPortion);
+        Gl::DrawTriangles(first * 6, (next - first) * 6);
+        if (next % kPortion == 0) glFlush();
+        first = next;
+    }
+}
+
 void ApplyClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const int left = RoundToInt(clip->min.x), bottom = RoundToInt(clip->min.y);
@@ -88,8 +99,7 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
         }
         const int end = runs_.HasIndex(i + 1) ? runs_[i + 1].firstQuad : quads;
         glBindTexture(GL_TEXTURE_2D, run.texture);
-        glDrawElements(GL_TRIANGLES, (end - run.firstQuad) * 6, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(std::uint32_t)));
+        DrawQuads(run.firstQuad, end);
     }
     ApplyClip({});
     glDepthMask(true);

@@ -132,6 +132,12 @@ const std::string& Sprite::Svg() const {
     return data_ ? data_->Loaded().svg : Path();
 }
 
+void Sprite::Preload(float scale) const {
+    if (!data_) return;
+    if (data_->preloadScale == 0) Data::preloads.push_back(data_);
+    data_->preloadScale = scale;
+}
+
 Vec2 Sprite::Size() const {
     return data_ ? data_->Loaded().size : Vec2(0);
 }

@@ -50,6 +50,9 @@ public:
     /// The picture's rectangle with its pivot at the origin.
     Rect Extent() const { return {-Pivot(), Size() - Pivot()}; }
     const std::string& Svg() const;
+    /// For a picture that takes long to draw: has it drawn in the background, at that many pixels to its unit, and
+    /// kept.
+    void Preload(float scale) const;
 
     struct Data;
 

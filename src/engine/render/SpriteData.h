@@ -19,8 +19,11 @@ struct Sprite::Data {
     /// The sizes at which the atlas holds it.
     List<Region> regions;
     unsigned patternTexture = 0;
+    float preloadScale = 0;
 
     Data& Loaded();
+    /// Those that have asked to be preloaded.
+    static inline List<Data*> preloads;
 };
 
 }  // namespace vallum
