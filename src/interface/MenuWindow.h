@@ -21,7 +21,7 @@ protected:
     static std::string MaximumText();
 
 private:
-    bool justShown_ = false;
+    std::int64_t shownInFrame_ = -1;
 };
 
 }  // namespace vallum

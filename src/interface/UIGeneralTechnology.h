@@ -36,13 +36,12 @@ public:
     Handle<Object> buffDescriptionGo;
     Handle<Label> buffDescriptionText, textExperiencePoints;
 
-    Handle<Object> descriptionPanel, powerDescription, armydescription, priceObject, lockRequired;
+    Handle<Object> descriptionPanel, priceObject, lockRequired;
     Handle<Image> descriptionImage, upgradeBar;
-    List<Handle<Image>> powerBars;
-    Handle<Label> textDescriptionTitle, textUpgrade, textLockRequired;
-    Handle<Label> textPowerLevel, textDescriptionCost, textEffectPowerDescription;
-    Handle<Label> textEffectPowerDataA, textEffectPowerDataB;
-    Handle<Label> textArmyLevel, textArmyCost, textEffectBonusDescription, textEffectBonusData;
+    Handle<Label> textDescriptionTitle, textDescription, textLevel, textCost, textUpgrade, textLockRequired;
+    /// What the next level gives: a power's damage and cooldown in the first, a bonus in the second.
+    Handle<Object> powerDescription, armydescription;
+    Handle<Label> textEffectPowerDataA, textEffectPowerDataB, textEffectBonusData;
     Handle<Button> buttonUpgrade, buttonClose;
 
     /// While it is set the window cannot be closed.

@@ -31,6 +31,8 @@ struct UnitLine {
 
     /// "UNITS/spear2"
     std::string TitleKey(int node) const;
+    /// The node that must be complete before this one can be bought; none for the very first.
+    std::optional<Branch> Predecessor(int node) const;
 
     UnitType type;
     /// The stem of its text keys.

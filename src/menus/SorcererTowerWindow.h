@@ -16,7 +16,7 @@ public:
 
     /// Shows the potion that was collected last.
     void ShowItemPopup();
-    void RewardPopupCloseHandler();
+    virtual void RewardPopupCloseHandler();
 
     void OnCreate() override;
 

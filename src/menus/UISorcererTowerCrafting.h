@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/VideoWait.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Ease.h"
 #include "menus/SorcererTowerWindow.h"
@@ -39,10 +40,10 @@ private:
     void OnBackKey() override;
 
     TimeSpan TimeLeft() const;
-    void WatchVideo();
+    bool IsFinished() const;
 
     int finishNowPrice = 10;
-    bool waitingVideoReward = false;
+    VideoWait video_;
     bool showsFinished_ = false;
 };
 

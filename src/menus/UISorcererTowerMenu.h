@@ -16,6 +16,8 @@ public:
     void CraftPotion(int potionId);
     void ButtonNotification(bool on);
     void Close();
+    /// The popup may have added a second potion to the stock.
+    void RewardPopupCloseHandler() override;
 
 private:
     void OnBackKey() override;
