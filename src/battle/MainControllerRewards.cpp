@@ -45,8 +45,7 @@ void MainController::CheckAndTryLevelUp() {
 void MainController::LevelUp() {
     sfxUIController->PlaySound(SfxUI::LevelUp);
     Progress::xpVideorewardGiven = false;
-    if (Template::Exists("Canvas/CanvasLevelUp"))
-        Instantiate("Canvas/CanvasLevelUp");  // PENDING(WindowLevelUp): drop the test
+    Instantiate("Canvas/CanvasLevelUp");
     ++Progress::playerLevel;
     Progress::playerExpPoints += Config::gameBalance.playerExperiencePointsPerLevel;
     Progress::playerExp = 0;

@@ -18,6 +18,7 @@
 #include "interface/UIWaveController.h"
 #include "map/AchievementsController.h"
 #include "services/QuarnEngine.h"
+#include "menus/SorcererTowerController.h"
 
 namespace vallum {
 namespace {
@@ -47,7 +48,7 @@ void MainController::OnStart() {
 
     lightingController->InitializeLighting();
     // PENDING(BankController): bankController->Initialize(quarnEngine);
-    // PENDING(SorcererTowerController): sorcererTowerController->Initialize(quarnEngine);
+    sorcererTowerController->Initialize(quarnEngine);
     PlaceScenery();
     SetWallLife();
     Progress::userSession += 1;
@@ -75,8 +76,7 @@ void MainController::TakeReferences() {
     quarnEngine = Inject<QuarnEngine>();
     uiIconManager = Inject<UIIconManager>();
     // PENDING(BankController): bankController = QuarnInjector::GetAndSetObjectComponent<BankController>(Owner());
-    // PENDING(SorcererTowerController): sorcererTowerController =
-    // QuarnInjector::GetAndSetObjectComponent<SorcererTowerController>(Owner());
+    sorcererTowerController = QuarnInjector::GetAndSetObjectComponent<SorcererTowerController>(Owner());
 }
 
 void MainController::LoadProgress() {

@@ -19,6 +19,8 @@
 #include "interface/UIIconManager.h"
 #include "interface/UIPotionsInvasion.h"
 #include "services/QuarnEngine.h"
+#include "menus/SorcererTowerController.h"
+#include "menus/UISorcererTowerIcon.h"
 
 namespace vallum {
 namespace {
@@ -43,9 +45,9 @@ void UIController::OnCreate() {
     sfxUIController = Sibling<SfxUIController>();
     // PENDING(TutorialController): tutorialController = Sibling<TutorialController>();
     // PENDING(BankController): bankController = Sibling<BankController>();
-    // PENDING(SorcererTowerController): sorcererTowerController = Sibling<SorcererTowerController>();
+    sorcererTowerController = Sibling<SorcererTowerController>();
     // PENDING(UIBankIcon): uiBankIcon = canvasUpgradeBank->Get<UIBankIcon>();
-    // PENDING(UISorcererTowerIcon): uiSorcererTowerIcon = canvasUpgradeSorcererTower->Get<UISorcererTowerIcon>();
+    uiSorcererTowerIcon = canvasUpgradeSorcererTower->Get<UISorcererTowerIcon>();
     uiPotionsInvasion = canvasInvasion->GetBelow<UIPotionsInvasion>();
     uiPotionsActivated = canvasStats->GetBelow<UIPotionsActivated>();
 

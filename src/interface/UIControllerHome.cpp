@@ -12,6 +12,7 @@
 #include "interface/UIIconManager.h"
 #include "menus/CastleUpgradeController.h"
 #include "services/QuarnEngine.h"
+#include "menus/UISorcererTowerIcon.h"
 
 namespace vallum {
 namespace {
@@ -74,11 +75,11 @@ void UIController::UpdateUIUpgrade() {
     SetBankIconStatus();
     if (!Player::sorcererTowerUnlocked && Player::WallLvl + 1 >= Config::gameBalance.sorcerertowerWallLevel) {
         SorcererTowerTutorial();
-        // PENDING(UISorcererTowerIcon): uiSorcererTowerIcon->iconGlow = true;
+        uiSorcererTowerIcon->SetIconGlow(true);
         quarnEngine->CloudSaveGame();
     }
     canvasUpgradeSorcererTower->SetActive(Player::sorcererTowerUnlocked && IsHomeScreen());
-    // PENDING(UISorcererTowerIcon): uiSorcererTowerIcon->UpdateIconStatus();
+    uiSorcererTowerIcon->UpdateIconStatus();
 
     CheckBoosts();
     rubyAmountText->SetText(ToText(Player::playerRubies()));

@@ -13,6 +13,15 @@
 #include "interface/UIPotionsInvasion.h"
 #include "map/UIIncomeColonies.h"
 #include "services/QuarnEngine.h"
+#include "interface/UIUnitsTechnology.h"
+#include "menus/UIBallistaMenu.h"
+#include "menus/UICatapultMenu.h"
+#include "menus/UIHeroesMenu.h"
+#include "menus/UIWindowInfo.h"
+#include "menus/SorcererTowerController.h"
+#include "menus/UISorcererTowerCrafting.h"
+#include "menus/UISorcererTowerIcon.h"
+#include "menus/UISorcererTowerMenu.h"
 
 namespace vallum {
 namespace {
@@ -157,27 +166,23 @@ void UIController::ButtonPressUpgradeGeneral() {
 
 void UIController::ButtonPressUpgradeUnits() {
     if (!BeginHomeWindow()) return;
-    ShowKept(canvasUnitsTree, Paths::UNIT_TREE_PATH);
-    // PENDING(UIUnitsTechnology): canvasUnitsTree->Get<UIUnitsTechnology>()->Initialize();
+    ShowKept(canvasUnitsTree, Paths::UNIT_TREE_PATH).Get<UIUnitsTechnology>()->Initialize();
     onUnitUpgradeOpen.Dispatch();
 }
 
-void UIController::ButtonPressUpgradeBallistaAmmo([[maybe_unused]] int slot) {
+void UIController::ButtonPressUpgradeBallistaAmmo(int slot) {
     if (!BeginSmallWindow()) return;
-    ShowKept(canvasBallista, Paths::CANVAS_BALLISTA);
-    // PENDING(UIBallistaMenu): towerSlotSelected = slot; UpdateBars(); UpdateUIUpgradeTowerAmmo(slot);
+    ShowKept(canvasBallista, Paths::CANVAS_BALLISTA).Get<UIBallistaMenu>()->Initialize(slot);
 }
 
-void UIController::ButtonPressUpgradeCatapultAmmo([[maybe_unused]] int slot) {
+void UIController::ButtonPressUpgradeCatapultAmmo(int slot) {
     if (!BeginSmallWindow()) return;
-    ShowKept(canvasCatapult, Paths::CANVAS_CATAPULT);
-    // PENDING(UICatapultMenu): catapultSlotSelected = slot; UpdateBars(); UpdateUIUpgradeCatapultAmmo(slot);
+    ShowKept(canvasCatapult, Paths::CANVAS_CATAPULT).Get<UICatapultMenu>()->Initialize(slot);
 }
 
-void UIController::ButtonPressUpgradeHeroe([[maybe_unused]] int slot) {
+void UIController::ButtonPressUpgradeHeroe(int slot) {
     if (!BeginSmallWindow()) return;
-    ShowKept(canvasHeroes, Paths::CANVAS_HEROES);
-    // PENDING(UIHeroesMenu): canvasHeroes->Get<UIHeroesMenu>()->Initialize(slot);
+    ShowKept(canvasHeroes, Paths::CANVAS_HEROES).Get<UIHeroesMenu>()->Initialize(slot);
 }
 
 void UIController::ButtonPressUpgradeBank() {
@@ -197,10 +202,14 @@ void UIController::ButtonPressUpgradeSorcererTower() {
     DeactivateSmallMenues();
     BackFromUpgradeWindow();
     if (quarnEngine->GetStatusTimeRetriever() != ComponentStatus::INITIALIZED) return ShowNoConnectionPopup();
-    // PENDING(SorcererTowerController): uiSorcererTowerIcon->iconGlow = false; status 1:
-    // ShowKept(canvasSorcererTowerCrafting, Paths::CANVAS_SORCERER_TOWER_CRAFTING) +
-    // UISorcererTowerCrafting::Initialize, else ShowKept(canvasSorcererTower, Paths::CANVAS_SORCERER_TOWER) +
-    // UISorcererTowerMenu::Initialize.
+    uiSorcererTowerIcon->SetIconGlow(false);
+    // Server time may have come since the last check, and the menu would start a craft over the saved one.
+    if (sorcererTowerController->status == SorcererTowerController::kIdle) sorcererTowerController->CheckStatus();
+    if (sorcererTowerController->status == SorcererTowerController::kCrafting) {
+        ShowKept(canvasSorcererTowerCrafting, Paths::CANVAS_SORCERER_TOWER_CRAFTING).Get<UISorcererTowerCrafting>()->Initialize();
+    } else {
+        ShowKept(canvasSorcererTower, Paths::CANVAS_SORCERER_TOWER).Get<UISorcererTowerMenu>()->Initialize();
+    }
 }
 
 void UIController::ButtonPressPause() {
@@ -273,9 +282,7 @@ void UIController::OnWaveAnimationEnd() {
 void UIController::UnlockHero() {
     const GameBalance& balance = Config::gameBalance;
     if (Player::playerWave() <= balance.heroUnlockWave || Player::HeroeLvl[balance.heroUnlockId] != 0) return;
-    // PENDING(UIWindowInfo):
-    // Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(CityCharacter::Hero,
-    // balance.heroUnlockId);
+    UIWindowInfo::Open(CityCharacter::Hero, balance.heroUnlockId);
 }
 
 void UIController::UnlockRoulette() {

@@ -198,7 +198,9 @@ void UIGeneralTechnology::UpdateDescription() {
         textEffectPowerDataA->SetText(capped ? MaximumText() : damage);
         textEffectPowerDataB->SetText(capped ? MaximumText() : cooldown);
 
-        const int required = capped ? 0 : (balance.*power.playerLevels)[level];
+        // A balance may allow more levels than it lists: the last requirement then holds.
+        const List<int>& playerLevels = balance.*power.playerLevels;
+        const int required = capped || playerLevels.empty() ? 0 : playerLevels[std::min(level, playerLevels.Count() - 1)];
         locked = required > Player::playerLevel;
         textLockRequired->SetText(Translate("MESSAGE/level_required", required));
     } else {

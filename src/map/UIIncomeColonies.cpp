@@ -10,6 +10,10 @@
 #include "map/UIMapController.h"
 #include "map/UIWindowAttack.h"
 #include "map/UIWindowUpgradeColony.h"
+#include "interface/UIUnitsTechnology.h"
+#include "menus/UIBallistaMenu.h"
+#include "menus/UICatapultMenu.h"
+#include "menus/UIHeroesMenu.h"
 
 namespace vallum {
 
@@ -73,8 +77,18 @@ void UIIncomeColonies::UpdateUINewIncome() {
 
 void UIIncomeColonies::UpdateHomeWindow() {
     if (objectUpgradeMenu->Active()) return Inject<UIController>()->UpdateUIUpgrade();
-    // PENDING(UIBallistaMenu): the first of the tags "Canvas_Ballista", "Canvas_Catapult", "Canvas_Hero",
-    // "Canvas_Units" redraws
+    if (const auto ballista = Object::FindWithTag("Canvas_Ballista")) {
+        const auto menu = ballista->Get<UIBallistaMenu>();
+        menu->UpdateUIUpgradeTowerAmmo(menu->LastTowerIndexSelected());
+    } else if (const auto catapult = Object::FindWithTag("Canvas_Catapult")) {
+        const auto menu = catapult->Get<UICatapultMenu>();
+        menu->UpdateUIUpgradeCatapultAmmo(menu->LastCatapultIndexSelected());
+    } else if (const auto heroes = Object::FindWithTag("Canvas_Hero")) {
+        const auto menu = heroes->Get<UIHeroesMenu>();
+        menu->UpdateUIUpgradeHeroe(menu->LastHeroIndexSelected());
+    } else if (const auto units = Object::FindWithTag("Canvas_Units")) {
+        units->Get<UIUnitsTechnology>()->UpdateDescription();
+    }
 }
 
 }  // namespace vallum

@@ -19,6 +19,7 @@
 #include "map/UIWindowAttack.h"
 #include "map/UIWindowUpgradeColony.h"
 #include "services/QuarnEngine.h"
+#include "menus/UIWindowInfo.h"
 
 namespace vallum {
 
@@ -60,11 +61,7 @@ bool UIMapController::AnnounceUnlocks() {
     const bool character = std::exchange(Enemy::tempUnlockedChara, false);
     const bool roulette = std::exchange(Enemy::tempUnlockedRoulette, false);
     const bool bank = std::exchange(Enemy::tempUnlockedBank, false);
-    if (character) {
-        // PENDING(UIWindowInfo):
-        // Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(Enemy::cityCharacter,
-        // Enemy::cityCharacterIndex);
-    }
+    if (character) UIWindowInfo::Open(Enemy::cityCharacter, Enemy::cityCharacterIndex);
     if (roulette) {
         Progress::tutorialRoulette = true;
         Progress::SaveTutorial();

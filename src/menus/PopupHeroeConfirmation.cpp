@@ -21,7 +21,7 @@ void PopupHeroeConfirmation::Initialize(const StorePackDefinition& pack, int pri
 
     Array<float, HeroStats::kCount> stats;
     float progress = 0;
-    if (pack.items[0].item == ItemType::HERO) {
+    if (pack.items[0].itemType() == ItemType::HERO) {
         const int hero = ParseInt(pack.items[0].itemId);
         txtUnitName->SetText(ConfigPrefsController::unitsStats_Hero_Name[hero]);
         txtUnitDescription->SetKey(HeroStats::DescriptionKey(hero));

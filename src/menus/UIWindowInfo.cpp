@@ -12,6 +12,10 @@
 
 namespace vallum {
 
+void UIWindowInfo::Open(CityCharacter character, int index) {
+    Instantiate("Windows/CanvasUnlockedCharacter")->Get<UIWindowInfo>()->SetCharacterData(character, index);
+}
+
 void UIWindowInfo::OnCreate() {
     (MainController::IsAtHome() ? Touch_Battle::IsWindowSmallOpen : Touch_Map::IsWindowOpen) = true;
 }

@@ -17,6 +17,8 @@ public:
     Array<Vec2, 4> positionHero;
     Array<Vec2, 9> positionMercenary;
 
+    static void Open(CityCharacter character, int index);
+
     void SetCharacterData(CityCharacter character, int index);
     void ButtonPressClose();
 

@@ -1,24 +1,9 @@
-#include "support/Play.h"
+#include "support/HomePlay.h"
 
 namespace vallum {
 namespace {
 
-class HomeScreen : public Play {
-protected:
-    int Number(const std::string& widget) {
-        std::string digits = Text(widget);
-        std::erase_if(digits, [](char letter) { return !std::isdigit(letter); });
-        return std::stoi(digits);
-    }
-
-    /// No window is left open, and none has left a flag set or time stopped.
-    void ExpectWhole() {
-        EXPECT_EQ(State()["timeScale"], 1);
-        EXPECT_TRUE(Tappable("ButtonPressPause"));
-        Run("wait 1.1; tap nextWaveButton");
-        EXPECT_EQ(State()["screen"], "Defence");
-    }
-};
+using HomeScreen = HomePlay;
 
 TEST_F(HomeScreen, EachCastleLevelCostsWhatItShowsAndIsKept) {
     Start("middle");

@@ -18,6 +18,7 @@
 #include "map/AchievementsController.h"
 #include "map/UIIncomeColonies.h"
 #include "menus/CastleUpgradeController.h"
+#include "content/menus/UpgradeWindows.h"
 
 namespace vallum {
 namespace {
@@ -97,6 +98,7 @@ void BuildMainScene() {
     UIIncomeColonies& income = AddColonyIncome(slots.income, Place::Sized(176, 30));
     income.objectUpgradeMenu = controller.Get<CastleUpgradeController>()->castlePanel;
     controller.Get<UIController>()->uiIncomeColonies = income;
+    AddSorcererTower(controller, *controller.Get<UIController>()->canvasUpgradeSorcererTower);
     AddPotionSlots(slots.potions);
     AddActivePotions(slots.activePotions);
 }

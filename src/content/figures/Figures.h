@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Sprite.h"
+#include "engine/core/List.h"
 
 #include <string>
 #include <string_view>
@@ -51,5 +52,8 @@ constexpr float kHowdahFloor = 2.85f;
 Sprite FigurePortrait(std::string_view id);
 /// The whole figure with its mount, square, on a clear ground.
 Sprite FigurePicture(std::string_view id);
+
+/// The figures of the nine bands of mercenaries, by their index.
+inline constexpr Array<const char*, 9> kMercenaryFigures{"italian/ranged1", "italian/mounted1", "italian/sword1", "gaul/spear1", "gaul/sword1", "iberian/ranged1", "iberian/mounted1", "carthaginian/sword1", "carthaginian/ranged1"};
 
 }  // namespace vallum

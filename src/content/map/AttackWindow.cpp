@@ -148,8 +148,7 @@ ArmyCatalogue Catalogue() {
         const auto levels = PlayerPrefsController::UnitsTech(static_cast<UnitType>(line)).size();
         catalogue.spriteUnitsSoldierArray[line] = Pictures(kLines[line], static_cast<int>(levels));
     }
-    for (const char* band : {"italian/ranged1", "italian/mounted1", "italian/sword1", "gaul/spear1", "gaul/sword1",
-                             "iberian/ranged1", "iberian/mounted1", "carthaginian/sword1", "carthaginian/ranged1"}) {
+    for (const char* band : kMercenaryFigures) {
         catalogue.spriteUnitsMercenaryArray.push_back(FigurePicture(band));
     }
     return catalogue;

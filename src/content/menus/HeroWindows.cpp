@@ -14,8 +14,6 @@ using Kit::Hue;
 using Upgrades::FromCorner;
 
 constexpr Array<const char*, HeroStats::kCount> kStatNames{"healthBars", "attackBars", "defenceBars"};
-constexpr Array<const char*, 9> kMercenaryFigures{"italian/ranged1", "italian/mounted1", "italian/sword1", "gaul/spear1",
-    "gaul/sword1", "iberian/ranged1", "iberian/mounted1", "carthaginian/sword1", "carthaginian/ranged1"};
 
 Sprite HeroPicture(int hero) {
     return FigurePicture("hero/" + ToText(hero));
@@ -67,8 +65,9 @@ void BuildHeroes(Object& root) {
     Upgrades::GoldPurse(window.frame);
     Upgrades::GemPurse(window.frame);
     Image& well = Kit::Panel(window.body, "well", Kit::Surface::Inset, Place::Fill());
-    Kit::Caption(well, "HEROES/hint", Kit::kNote.Sized(21), Place::Bottom(24, 70, 180));
     menu.transform_ContentList = Kit::ScrollArea(well, "heroList", Place::Fill(0, 3, 0, 3), Axis::Vertical).content;
+    // It lies where a third hero's row covers it.
+    Kit::Caption(menu.transform_ContentList, "HEROES/hint", Kit::kBody.Sized(22), Place::Top(424, 70, 200));
     for (int hero = 0; hero < menu.rows.Count(); ++hero) BuildRow(menu, hero);
 }
 

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "content/menus/ShellWindows.h"
+#include "content/menus/UpgradeWindows.h"
 
 namespace vallum {
 
@@ -7,6 +8,12 @@ void RegisterMenuContent() {
     RegisterShellWindows();
     RegisterCloudWindows();
     RegisterAnnouncements();
+    RegisterUnitsTree();
+    RegisterGeneralTree();
+    RegisterAmmunitionWindows();
+    RegisterHeroWindows();
+    RegisterLevelUp();
+    RegisterSorcererWindows();
 }
 
 }  // namespace vallum

@@ -154,7 +154,7 @@ void BuildUnitsTree(Object& root) {
     auto& popups = root.Add<UIUnitUnlockPopups>();
     AddAnnouncements(popups);
     tree.colorCardCompleted = Color::Hex(0xe6dcc8);
-    tree.colorCardUnavailable = Color::Hex(0x8c8c8c);
+    tree.colorCardUnavailable = Color::Hex(0xc4c4c4);
 
     const auto window = Kit::Window(root, {.title = "UNITS/title", .size{1200, 640},
                                            .onClose{&tree, &UIUnitsTechnology::ButtonClose}, .closeName = "buttonClose"});
@@ -174,7 +174,7 @@ void BuildUnitsTree(Object& root) {
     toggle.SetOn(popups.popupEnabled);
     toggle.onChange = {&popups, &UIUnitUnlockPopups::PopupAvailable};
 
-    tree.buffDescriptionText = Upgrades::BuffLine(window.body, "boosts/unitsdamage", FromCorner(684, 462, {112, 84}));
+    tree.buffDescriptionText = Upgrades::BuffLine(window.body, "boosts/unitsdamage", FromCorner(682, 300, {114, 170}));
     tree.buffDescriptionGo = tree.buffDescriptionText->Owner().Parent();
 }
 

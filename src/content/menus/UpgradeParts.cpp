@@ -54,7 +54,6 @@ void PointAlong(Kit::Parent arrow, Vec2 direction) {
 void BuildSelector(Object& root) {
     Widget::Put(root, Place::Fill());
     Kit::Picture(root, "frame", "ui/selector", Place::Fill(-7, -7, -7, -4));
-    Kit::Blink(root);
 }
 
 StatParts Stat(Kit::Parent parent, const std::string& name, HeroStats::Stat stat, const Place& place) {
@@ -76,8 +75,9 @@ Object& Tick(Kit::Parent parent, float size) {
 
 Label& BuffLine(Kit::Parent parent, Kit::Art icon, const Place& place) {
     Image& line = Kit::Panel(parent, "buffDescriptionGo", Kit::Surface::Crimson, place);
-    Kit::Picture(line, "icon", icon, Place::At(Anchor::kLeft, {8, 1}, {40, 40}));
-    return Kit::Text(line, "buffDescriptionText", Kit::kLight.Sized(18).Wrapped(), Place::Fill(52, 6, 10, 8));
+    const bool upright = place.size.y > 100;
+    Kit::Picture(line, "icon", icon, upright ? Place::Top(10, 48) : Place::Left(10, 40));
+    return Kit::Text(line, "buffDescriptionText", Kit::kLight.Sized(18).Wrapped(), upright ? Place::Fill(10, 58, 10, 10) : Place::Fill(52, 6, 10, 8));
 }
 
 }  // namespace vallum::Upgrades
