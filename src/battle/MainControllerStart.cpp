@@ -17,8 +17,8 @@
 #include "interface/UIIconManager.h"
 #include "interface/UIWaveController.h"
 #include "map/AchievementsController.h"
-#include "services/QuarnEngine.h"
 #include "menus/SorcererTowerController.h"
+#include "services/QuarnEngine.h"
 
 namespace vallum {
 namespace {

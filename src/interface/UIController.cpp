@@ -18,9 +18,9 @@
 #include "interface/SfxUIController.h"
 #include "interface/UIIconManager.h"
 #include "interface/UIPotionsInvasion.h"
-#include "services/QuarnEngine.h"
 #include "menus/SorcererTowerController.h"
 #include "menus/UISorcererTowerIcon.h"
+#include "services/QuarnEngine.h"
 
 namespace vallum {
 namespace {

@@ -11,8 +11,8 @@
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
 #include "menus/CastleUpgradeController.h"
-#include "services/QuarnEngine.h"
 #include "menus/UISorcererTowerIcon.h"
+#include "services/QuarnEngine.h"
 
 namespace vallum {
 namespace {

@@ -11,17 +11,17 @@
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
 #include "interface/UIPotionsInvasion.h"
-#include "map/UIIncomeColonies.h"
-#include "services/QuarnEngine.h"
 #include "interface/UIUnitsTechnology.h"
+#include "map/UIIncomeColonies.h"
+#include "menus/SorcererTowerController.h"
 #include "menus/UIBallistaMenu.h"
 #include "menus/UICatapultMenu.h"
 #include "menus/UIHeroesMenu.h"
-#include "menus/UIWindowInfo.h"
-#include "menus/SorcererTowerController.h"
 #include "menus/UISorcererTowerCrafting.h"
 #include "menus/UISorcererTowerIcon.h"
 #include "menus/UISorcererTowerMenu.h"
+#include "menus/UIWindowInfo.h"
+#include "services/QuarnEngine.h"
 
 namespace vallum {
 namespace {
@@ -206,7 +206,9 @@ void UIController::ButtonPressUpgradeSorcererTower() {
     // Server time may have come since the last check, and the menu would start a craft over the saved one.
     if (sorcererTowerController->status == SorcererTowerController::kIdle) sorcererTowerController->CheckStatus();
     if (sorcererTowerController->status == SorcererTowerController::kCrafting) {
-        ShowKept(canvasSorcererTowerCrafting, Paths::CANVAS_SORCERER_TOWER_CRAFTING).Get<UISorcererTowerCrafting>()->Initialize();
+        ShowKept(canvasSorcererTowerCrafting, Paths::CANVAS_SORCERER_TOWER_CRAFTING)
+            .Get<UISorcererTowerCrafting>()
+            ->Initialize();
     } else {
         ShowKept(canvasSorcererTower, Paths::CANVAS_SORCERER_TOWER).Get<UISorcererTowerMenu>()->Initialize();
     }

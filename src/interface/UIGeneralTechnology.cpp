@@ -22,13 +22,27 @@ using Tab = UIGeneralTechnology::GeneralTab;
 
 constexpr int kTowerDamage = 0, kArchersRange = 2, kWallHp = 4;
 
-bool HasBallistas() { return Player::WallLvl > 2; }
-bool HasCatapults() { return Player::WallLvl > 20; }
-bool HasArchers() { return Player::ArchersLvl > 0; }
-bool HasColony() { return std::any_of(Player::CitiesConquered.begin() + 1, Player::CitiesConquered.end(), std::identity()); }
-bool HasJavelins() { return Player::UnitsTechSpear[1] >= kLevelsPerUnit; }
-bool HasRams() { return Player::UnitsTechRanged[1] >= kLevelsPerUnit; }
-bool HasMercenary() { return std::ranges::any_of(Player::UnitsTechMercenary, std::identity()); }
+bool HasBallistas() {
+    return Player::WallLvl > 2;
+}
+bool HasCatapults() {
+    return Player::WallLvl > 20;
+}
+bool HasArchers() {
+    return Player::ArchersLvl > 0;
+}
+bool HasColony() {
+    return std::any_of(Player::CitiesConquered.begin() + 1, Player::CitiesConquered.end(), std::identity());
+}
+bool HasJavelins() {
+    return Player::UnitsTechSpear[1] >= kLevelsPerUnit;
+}
+bool HasRams() {
+    return Player::UnitsTechRanged[1] >= kLevelsPerUnit;
+}
+bool HasMercenary() {
+    return std::ranges::any_of(Player::UnitsTechMercenary, std::identity());
+}
 
 /// What the window knows of a technology beyond its level and its price.
 struct Effect {
@@ -191,16 +205,17 @@ void UIGeneralTechnology::UpdateDescription() {
     if (currentTab == Tab::Powers) {
         constexpr const char* kPattern = "###,###,##0.#";
         const Power& power = kPowers[upgradeIndexSelected];
-        const std::string damage = power.damageBase
-                                       ? FormatNumber(balance.*power.damageBase + balance.*effect.perLevel * next, kPattern)
-                                       : Percentage(effect, next, kPattern);
+        const std::string damage =
+            power.damageBase ? FormatNumber(balance.*power.damageBase + balance.*effect.perLevel * next, kPattern)
+                             : Percentage(effect, next, kPattern);
         const std::string cooldown = "-" + FormatNumber(balance.*power.cooldownPerLevel * next, "###,###,##0.00") + "s";
         textEffectPowerDataA->SetText(capped ? MaximumText() : damage);
         textEffectPowerDataB->SetText(capped ? MaximumText() : cooldown);
 
         // A balance may allow more levels than it lists: the last requirement then holds.
         const List<int>& playerLevels = balance.*power.playerLevels;
-        const int required = capped || playerLevels.empty() ? 0 : playerLevels[std::min(level, playerLevels.Count() - 1)];
+        const int required =
+            capped || playerLevels.empty() ? 0 : playerLevels[std::min(level, playerLevels.Count() - 1)];
         locked = required > Player::playerLevel;
         textLockRequired->SetText(Translate("MESSAGE/level_required", required));
     } else {

@@ -168,7 +168,8 @@ void UIUnitsTechnology::UpdateDescription() {
 
     const CohortKind kind = CohortKindOf(line.type);
     const auto stat = [&](auto formula) {
-        return ToText(ToInt(formula(kind.type, kind.subType, cardSelected, Player::UnitsTech(line.type)[cardSelected])));
+        return ToText(
+            ToInt(formula(kind.type, kind.subType, cardSelected, Player::UnitsTech(line.type)[cardSelected])));
     };
     textStatsHP_Old->SetText(stat(Config::GetUnitsRomanHealth));
     textStatsATK_Old->SetText(stat(Config::GetUnitsRomanAttack));

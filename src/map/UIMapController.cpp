@@ -18,8 +18,8 @@
 #include "map/Touch_Map.h"
 #include "map/UIWindowAttack.h"
 #include "map/UIWindowUpgradeColony.h"
-#include "services/QuarnEngine.h"
 #include "menus/UIWindowInfo.h"
+#include "services/QuarnEngine.h"
 
 namespace vallum {
 

@@ -84,12 +84,24 @@ AmmunitionMenu::Ammunition UIBallistaMenu::AmmunitionOf(int kind) const {
     const float bonus = gameBalance.generalBaseTowerDamagePerLevel * Player::GeneralTechBase_TowerDamage;
     if (kind == kBig) {
         int& level = Player::TowerAmmoBigLvl;
-        return {level, gameBalance.upgradeTowerAmmoBigMax, upgradesModel.GetTowerAmmoBigPrice(level),
-                gameBalance.damageTowerAmmoBigBase, gameBalance.damageTowerAmmoBigPerLevel, bonus, kTwoDecimals, MaximumText()};
+        return {level,
+                gameBalance.upgradeTowerAmmoBigMax,
+                upgradesModel.GetTowerAmmoBigPrice(level),
+                gameBalance.damageTowerAmmoBigBase,
+                gameBalance.damageTowerAmmoBigPerLevel,
+                bonus,
+                kTwoDecimals,
+                MaximumText()};
     }
     int& level = Player::TowerAmmoSmallLvl;
-    return {level, gameBalance.upgradeTowerAmmoSmallMax, upgradesModel.GetTowerAmmoSmallPrice(level),
-            gameBalance.damageTowerAmmoSmallBase, gameBalance.damageTowerAmmoSmallPerLevel, bonus, kOneDecimal, "MAX"};
+    return {level,
+            gameBalance.upgradeTowerAmmoSmallMax,
+            upgradesModel.GetTowerAmmoSmallPrice(level),
+            gameBalance.damageTowerAmmoSmallBase,
+            gameBalance.damageTowerAmmoSmallPerLevel,
+            bonus,
+            kOneDecimal,
+            "MAX"};
 }
 
 int UIBallistaMenu::KindIn(int slot) const {
@@ -106,12 +118,24 @@ AmmunitionMenu::Ammunition UICatapultMenu::AmmunitionOf(int kind) const {
     const float bonus = gameBalance.generalBaseCatapultDamagePerLevel * Player::GeneralTechBase_CatapultDamage;
     if (kind == kBig) {
         int& level = Player::CatapultAmmoBigLvl;
-        return {level, gameBalance.upgradeCatapultAmmoBigMax, upgradesModel.GetCatapultAmmoBigPrice(level),
-                gameBalance.damageCatapultAmmoBigBase, gameBalance.damageCatapultAmmoBigPerLevel, bonus, kOneDecimal, MaximumText()};
+        return {level,
+                gameBalance.upgradeCatapultAmmoBigMax,
+                upgradesModel.GetCatapultAmmoBigPrice(level),
+                gameBalance.damageCatapultAmmoBigBase,
+                gameBalance.damageCatapultAmmoBigPerLevel,
+                bonus,
+                kOneDecimal,
+                MaximumText()};
     }
     int& level = Player::CatapultAmmoSmallLvl;
-    return {level, gameBalance.upgradeCatapultAmmoSmallMax, upgradesModel.GetCatapultAmmoSmallPrice(level),
-            gameBalance.damageCatapultAmmoSmallBase, gameBalance.damageCatapultAmmoSmallPerLevel, bonus, kOneDecimal, MaximumText()};
+    return {level,
+            gameBalance.upgradeCatapultAmmoSmallMax,
+            upgradesModel.GetCatapultAmmoSmallPrice(level),
+            gameBalance.damageCatapultAmmoSmallBase,
+            gameBalance.damageCatapultAmmoSmallPerLevel,
+            bonus,
+            kOneDecimal,
+            MaximumText()};
 }
 
 int UICatapultMenu::KindIn(int slot) const {

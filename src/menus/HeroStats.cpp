@@ -21,7 +21,8 @@ Array<float, kCount> At(int hero, int level) {
 }
 
 float Progress(int hero) {
-    return static_cast<float>(PlayerPrefsController::HeroeLvl[hero]) / ConfigPrefsController::gameBalance.upgradeHeroMax;
+    return static_cast<float>(PlayerPrefsController::HeroeLvl[hero]) /
+           ConfigPrefsController::gameBalance.upgradeHeroMax;
 }
 
 std::string DescriptionKey(int hero) {

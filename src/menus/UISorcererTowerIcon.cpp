@@ -21,7 +21,10 @@ constexpr float kGlideSeconds = 1;
 void GlideCameraToTower(float delay, Callback<> arrived) {
     const auto camera = Object::FindWithTag("CameraDefence");
     if (!camera) return;
-    Tweens::MoveAxis(*camera, 0, Touch_Battle::CAMERA_LIMIT_LEFT, kGlideSeconds).After(delay).Unscaled().Then(std::move(arrived));
+    Tweens::MoveAxis(*camera, 0, Touch_Battle::CAMERA_LIMIT_LEFT, kGlideSeconds)
+        .After(delay)
+        .Unscaled()
+        .Then(std::move(arrived));
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ void UISorcererTowerIcon::UpdateIconStatus() {
 }
 
 void UISorcererTowerIcon::OnGlowing() {
-    if (sorcererTowerController->status != Tower::kFinished || !PlayerPrefsController::sorcererTowerTutorialDone()) return;
+    if (sorcererTowerController->status != Tower::kFinished || !PlayerPrefsController::sorcererTowerTutorialDone())
+        return;
     if (!std::exchange(sorcererTowerCameraMoved, true)) MoveCamera();
 }
 

@@ -10,6 +10,7 @@
 #include "content/interface/Potions.h"
 #include "content/kit/Kit.h"
 #include "content/map/MapParts.h"
+#include "content/menus/UpgradeWindows.h"
 #include "content/units/Ground.h"
 #include "content/world/Battlefield.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,7 +19,6 @@
 #include "map/AchievementsController.h"
 #include "map/UIIncomeColonies.h"
 #include "menus/CastleUpgradeController.h"
-#include "content/menus/UpgradeWindows.h"
 
 namespace vallum {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/List.h"
 
 #include <string>
 #include <string_view>
@@ -54,6 +54,8 @@ Sprite FigurePortrait(std::string_view id);
 Sprite FigurePicture(std::string_view id);
 
 /// The figures of the nine bands of mercenaries, by their index.
-inline constexpr Array<const char*, 9> kMercenaryFigures{"italian/ranged1", "italian/mounted1", "italian/sword1", "gaul/spear1", "gaul/sword1", "iberian/ranged1", "iberian/mounted1", "carthaginian/sword1", "carthaginian/ranged1"};
+inline constexpr Array<const char*, 9> kMercenaryFigures{
+    "italian/ranged1", "italian/mounted1", "italian/sword1",      "gaul/spear1",         "gaul/sword1",
+    "iberian/ranged1", "iberian/mounted1", "carthaginian/sword1", "carthaginian/ranged1"};
 
 }  // namespace vallum

@@ -16,7 +16,8 @@ struct EngineLook {
     Hue hue;
 };
 
-void BuildColumn(AmmunitionMenu& menu, Object& body, const EngineLook& look, int kind, Callback<> buy, Callback<> select) {
+void BuildColumn(AmmunitionMenu& menu, Object& body, const EngineLook& look, int kind, Callback<> buy,
+                 Callback<> select) {
     const bool big = kind == AmmunitionMenu::kBig;
     const std::string stem = look.engine + (big ? "_big" : "_small"), size = big ? "Big" : "Small";
     const std::string text = look.widgets + "Text" + size, button = look.widgets + "Button" + size;
@@ -37,18 +38,24 @@ void BuildColumn(AmmunitionMenu& menu, Object& body, const EngineLook& look, int
     Kit::Caption(damage, "NORMAL/damage", Kit::kHeading.Sized(20).Left(), Place::Left(56, 124));
     column.textDamageOld = Kit::Text(damage, text + "DamageOld", Kit::kHeading.Right(), Place::Right(140, 92));
     Kit::Picture(damage, "arrow", "ui/progress_arrow", Place::Right(106, 26));
-    column.textDamageNew = Kit::Text(damage, text + "DamageNew", Kit::kHeading.Left().Colored(Kit::kLeaf), Place::Right(6, 92));
+    column.textDamageNew =
+        Kit::Text(damage, text + "DamageNew", Kit::kHeading.Left().Colored(Kit::kLeaf), Place::Right(6, 92));
 
-    column.buttonSelect = Kit::TextButton(panel, button + "Select", Hue::Blue, "", Place::At(Anchor::kBottomLeft, {20, 16}, {176, 68}), std::move(select));
-    column.buttonLevel = Kit::PriceButton(panel, button + "Lvl", Kit::Currency::Gold, Place::At(Anchor::kBottomRight, {-20, 16}, {228, 68}), std::move(buy));
+    column.buttonSelect = Kit::TextButton(panel, button + "Select", Hue::Blue, "",
+                                          Place::At(Anchor::kBottomLeft, {20, 16}, {176, 68}), std::move(select));
+    column.buttonLevel = Kit::PriceButton(panel, button + "Lvl", Kit::Currency::Gold,
+                                          Place::At(Anchor::kBottomRight, {-20, 16}, {228, 68}), std::move(buy));
     column.textPrice = column.buttonLevel->label;
 }
 
 template <class Menu>
-void BuildMenu(Object& root, const EngineLook& look, void (Menu::*buyBig)(), void (Menu::*buySmall)(), void (Menu::*choose)(int)) {
+void BuildMenu(Object& root, const EngineLook& look, void (Menu::*buyBig)(), void (Menu::*buySmall)(),
+               void (Menu::*choose)(int)) {
     auto& menu = root.Add<Menu>();
-    const auto window = Kit::Window(root, {.title = "AMMO/" + look.engine, .size{1000, 516},
-                                           .onClose{&menu, &Menu::ButtonClose}, .closeName = "ButtonClose"});
+    const auto window = Kit::Window(root, {.title = "AMMO/" + look.engine,
+                                           .size{1000, 516},
+                                           .onClose{&menu, &Menu::ButtonClose},
+                                           .closeName = "ButtonClose"});
     Upgrades::GoldPurse(window.frame);
     for (const int kind : {Menu::kBig, Menu::kSmall}) {
         BuildColumn(menu, window.body, look, kind, {&menu, kind == Menu::kBig ? buyBig : buySmall},
@@ -62,12 +69,14 @@ void RegisterAmmunitionWindows() {
     Template::Register(ResourcesConstants::CANVAS_BALLISTA, [](Object& root) {
         root.SetTag("Canvas_Ballista");
         BuildMenu(root, {"ballista", "upgradeTower", Hue::Blue}, &UIBallistaMenu::ButtonPressUpgradeBallistaAmmoBig,
-                  &UIBallistaMenu::ButtonPressUpgradeBallistaAmmoSmall, &UIBallistaMenu::ButtonPressUpgradeTowerAmmoSelect);
+                  &UIBallistaMenu::ButtonPressUpgradeBallistaAmmoSmall,
+                  &UIBallistaMenu::ButtonPressUpgradeTowerAmmoSelect);
     });
     Template::Register(ResourcesConstants::CANVAS_CATAPULT, [](Object& root) {
         root.SetTag("Canvas_Catapult");
         BuildMenu(root, {"catapult", "upgradeCatapult", Hue::Green}, &UICatapultMenu::ButtonPressUpgradeCatapultAmmoBig,
-                  &UICatapultMenu::ButtonPressUpgradeCatapultAmmoSmall, &UICatapultMenu::ButtonPressUpgradeCatapultAmmoSelect);
+                  &UICatapultMenu::ButtonPressUpgradeCatapultAmmoSmall,
+                  &UICatapultMenu::ButtonPressUpgradeCatapultAmmoSelect);
     });
 }
 

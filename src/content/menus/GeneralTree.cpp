@@ -20,12 +20,22 @@ struct ItemLook {
 };
 
 constexpr Array<const char*, 3> kPowerPictures{"tech/war_cry", "tech/boulder_shower", "tech/arrow_shower"};
-constexpr Array<ItemLook, 8> kBaseItems{{{"tower_damage", "ballistas"}, {"catapult_damage", "catapults"},
-    {"archers_range", "archers"}, {"archers_damage", "archers"}, {"wall_hp"}, {"income_colony", "colony"},
-    {"income_kill"}, {"experience_kill"}}};
-constexpr Array<ItemLook, 8> kArmyItems{{{"melee_damage"}, {"ranged_damage", "javelins"}, {"siege_damage", "rams"},
-    {"siege_health", "rams"}, {"spawn_cooldown"}, {"hero_health", "hero"}, {"hero_damage", "hero"},
-    {"mercenary_cost", "mercenary"}}};
+constexpr Array<ItemLook, 8> kBaseItems{{{"tower_damage", "ballistas"},
+                                         {"catapult_damage", "catapults"},
+                                         {"archers_range", "archers"},
+                                         {"archers_damage", "archers"},
+                                         {"wall_hp"},
+                                         {"income_colony", "colony"},
+                                         {"income_kill"},
+                                         {"experience_kill"}}};
+constexpr Array<ItemLook, 8> kArmyItems{{{"melee_damage"},
+                                         {"ranged_damage", "javelins"},
+                                         {"siege_damage", "rams"},
+                                         {"siege_health", "rams"},
+                                         {"spawn_cooldown"},
+                                         {"hero_health", "hero"},
+                                         {"hero_damage", "hero"},
+                                         {"mercenary_cost", "mercenary"}}};
 
 const Vec2 kPageSize{740, 484};
 
@@ -40,12 +50,15 @@ Place Around(Vec2 centre, Vec2 size) {
 Object& BuildPage(UIGeneralTechnology& tree, Object& body, Tab tab, const std::string& name, Kit::Art icon) {
     const int index = static_cast<int>(tab);
     auto& page = PageOf(tree, tab);
-    page.button = Kit::Tab(body, "button" + name, "GENERAL/tab_" + ToLowerInvariant(name), FromCorner(14 + 240 * index, 4, {232, 60}),
-                           {&tree, [&tree, index] { tree.OpenWindow(index); }}, icon);
+    page.button =
+        Kit::Tab(body, "button" + name, "GENERAL/tab_" + ToLowerInvariant(name),
+                 FromCorner(14 + 240 * index, 4, {232, 60}), {&tree, [&tree, index] { tree.OpenWindow(index); }}, icon);
     page.button->greysWhenDisabled = false;
     page.imageTab = Kit::Picture(page.button, "imageTab", Kit::TabSprite(true), Place::Fill());
     page.imageTab->Owner().SetSiblingIndex(0);
-    page.window = Kit::Panel(body, "window" + name, Kit::Surface::Inset, Place::At(Anchor::kBottomLeft, {0, 0}, kPageSize)).Owner();
+    page.window =
+        Kit::Panel(body, "window" + name, Kit::Surface::Inset, Place::At(Anchor::kBottomLeft, {0, 0}, kPageSize))
+            .Owner();
     return *page.window;
 }
 
@@ -59,7 +72,8 @@ UIGeneralTechnology::Item& BuildItem(UIGeneralTechnology& tree, Tab tab, Object&
                                      Kit::Art picture, float margin, Callback<> click) {
     auto& item = PageOf(tree, tab).items.emplace_back();
     item.button = Kit::CardButton(slot, name, hue, picture, Place::Fill(margin), std::move(click));
-    item.textUpgradeLevel = Kit::Badge(item.button, "levelContainer", Place::On(Anchor::kBottomRight, {-8, 10}, {42, 42}));
+    item.textUpgradeLevel =
+        Kit::Badge(item.button, "levelContainer", Place::On(Anchor::kBottomRight, {-8, 10}, {42, 42}));
     item.levelContainer = item.textUpgradeLevel->Owner().Parent();
     return item;
 }
@@ -79,9 +93,10 @@ void BuildPowers(UIGeneralTechnology& tree, Object& body) {
         const Vec2 centre(root.x + kPitch * kSides[i], -290);
         Upgrades::Link(page, {centre.x, kFork}, centre + Vec2(0, kSize / 2 - 4));
         Object& slot = Kit::Box(page, "powerTransform", Around(centre, Vec2(kSize)));
-        const auto& item = BuildItem(tree, Tab::Powers, slot, "SelectPowerButton" + ToText(i), Hue::Purple, kPowerPictures[i], 5,
-                                     {&tree, [&tree, i] { tree.SelectPowerButton(i); }});
-        tree.powerBuffs.push_back(Kit::Picture(item.button, "powerBuff", "boosts/skilldamage", FromCorner(-12, -12, {48, 48})).Owner());
+        const auto& item = BuildItem(tree, Tab::Powers, slot, "SelectPowerButton" + ToText(i), Hue::Purple,
+                                     kPowerPictures[i], 5, {&tree, [&tree, i] { tree.SelectPowerButton(i); }});
+        tree.powerBuffs.push_back(
+            Kit::Picture(item.button, "powerBuff", "boosts/skilldamage", FromCorner(-12, -12, {48, 48})).Owner());
         Kit::Caption(page, UIGeneralTechnology::TextStem(Tab::Powers, i) + "_title", Kit::kHeading.Sized(23),
                      Around(centre - Vec2(0, 102), {216, 34}));
     }
@@ -107,8 +122,9 @@ void BuildBonuses(UIGeneralTechnology& tree, Object& body, Tab tab) {
         const Vec2 fork(kFirst + kPitch * (i / 2), root.y), outwards(0, i % 2 == 0 ? 1 : -1);
         Upgrades::Link(page, fork, fork + outwards * (kReach - kSize / 2));
         Object& slot = Kit::Box(page, "itemTransform", Around(fork + outwards * kReach, Vec2(kSize)));
-        auto& item = BuildItem(tree, tab, slot, "upgradeButtons" + name + ToText(i), base ? Hue::Blue : Hue::Green,
-                               std::string("tech/") + look.picture, 0, {&tree, [&tree, select, i] { (tree.*select)(i); }});
+        auto& item =
+            BuildItem(tree, tab, slot, "upgradeButtons" + name + ToText(i), base ? Hue::Blue : Hue::Green,
+                      std::string("tech/") + look.picture, 0, {&tree, [&tree, select, i] { (tree.*select)(i); }});
 
         const Vec2 caption = fork + outwards * (kReach + kSize / 2 + 30);
         Kit::Caption(page, UIGeneralTechnology::TextStem(tab, i) + "_title", Kit::kHeading.Sized(17).Wrapped(),
@@ -116,7 +132,8 @@ void BuildBonuses(UIGeneralTechnology& tree, Object& body, Tab tab) {
         if (!look.needs) continue;
         item.lockNote = Kit::Box(slot, "lockNote");
         Kit::Picture(item.lockNote, "lock", "icons/lock", Place::On(Anchor::kCenter, {0, 16}, {46, 46}));
-        Kit::Caption(item.lockNote, std::string("GENERAL/needs_") + look.needs, Kit::kLight.Sized(16).Wrapped(), Place::Bottom(8, 40, 4));
+        Kit::Caption(item.lockNote, std::string("GENERAL/needs_") + look.needs, Kit::kLight.Sized(16).Wrapped(),
+                     Place::Bottom(8, 40, 4));
     }
 }
 
@@ -124,14 +141,16 @@ Label& BuildEffect(Object& parent, const char* name, const char* icon, const cha
     Image& line = Kit::Panel(parent, "effect", Kit::Surface::Paper, Place::Top(top, 42));
     Kit::Picture(line, "icon", icon, Place::At(Anchor::kLeft, {8, 0}, {32, 32}));
     Kit::Caption(line, key, Kit::kHeading.Sized(18).Left(), Place::Fill(48, 2, 112, 2));
-    return Kit::Text(line, name, Kit::kHeading.Sized(24).Upper(false).Right().Colored(Kit::kLeaf), Place::Right(12, 98));
+    return Kit::Text(line, name, Kit::kHeading.Sized(24).Upper(false).Right().Colored(Kit::kLeaf),
+                     Place::Right(12, 98));
 }
 
 void BuildDescription(UIGeneralTechnology& tree, Object& body) {
     Object& panel = Kit::Panel(body, "descriptionPanel", Kit::Surface::Light, Place::Right(0, 376)).Owner();
     panel.Add<Canvas>(Kit::Order::kWindow);
     tree.descriptionPanel = panel;
-    tree.textDescriptionTitle = Kit::Text(panel, "textDescriptionTitle", Kit::kHeading.Colored(Kit::kCrimson), Place::Top(10, 42, 14));
+    tree.textDescriptionTitle =
+        Kit::Text(panel, "textDescriptionTitle", Kit::kHeading.Colored(Kit::kCrimson), Place::Top(10, 42, 14));
     tree.descriptionImage = Kit::Picture(panel, "descriptionImage", {}, Place::Top(52, 116));
     const auto bar = Kit::Bar(panel, "upgradeBar", Hue::Blue, Place::Top(172, 32, 40));
     tree.upgradeBar = bar.fill;
@@ -141,16 +160,20 @@ void BuildDescription(UIGeneralTechnology& tree, Object& body) {
     Kit::Caption(panel, "GENERAL/next_level", Kit::kHeading.Sized(17).Colored(Kit::kSepia), Place::Top(296, 24, 18));
     const Place effects = Place::Top(322, 88, 18);
     tree.powerDescription = Kit::Box(panel, "powerDescription", effects);
-    tree.textEffectPowerDataA = BuildEffect(*tree.powerDescription, "textEffectPowerDataA", "icons/attack", "NORMAL/damage", 0);
-    tree.textEffectPowerDataB = BuildEffect(*tree.powerDescription, "textEffectPowerDataB", "icons/cooldown", "GENERAL/cooldown", 46);
+    tree.textEffectPowerDataA =
+        BuildEffect(*tree.powerDescription, "textEffectPowerDataA", "icons/attack", "NORMAL/damage", 0);
+    tree.textEffectPowerDataB =
+        BuildEffect(*tree.powerDescription, "textEffectPowerDataB", "icons/cooldown", "GENERAL/cooldown", 46);
     tree.armydescription = Kit::Box(panel, "armydescription", effects);
-    tree.textEffectBonusData = BuildEffect(*tree.armydescription, "textEffectBonusData", "icons/upgrade", "GENERAL/bonus", 0);
+    tree.textEffectBonusData =
+        BuildEffect(*tree.armydescription, "textEffectBonusData", "icons/upgrade", "GENERAL/bonus", 0);
 
     tree.textCost = Kit::Counter(panel, "textCost", "icons/experience", Place::At(Anchor::kBottom, {4, 88}, {130, 36}));
     tree.priceObject = tree.textCost->Owner().Parent();
     tree.lockRequired = Kit::Box(panel, "lockRequired", Place::Bottom(86, 40, 24));
     Kit::Picture(tree.lockRequired, "lock", "icons/lock", Place::Left(0, 40));
-    tree.textLockRequired = Kit::Text(tree.lockRequired, "textLockRequired", Kit::kHeading.Sized(20).Colored(Kit::kCrimson), Place::Fill(44, 0, 0, 0));
+    tree.textLockRequired = Kit::Text(tree.lockRequired, "textLockRequired",
+                                      Kit::kHeading.Sized(20).Colored(Kit::kCrimson), Place::Fill(44, 0, 0, 0));
 
     tree.buttonUpgrade = Kit::TextButton(panel, "buttonUpgrade", Hue::Green, "", Place::Bottom(12, 68, 50),
                                          {&tree, &UIGeneralTechnology::ButtonUpgrade});
@@ -162,13 +185,17 @@ void BuildGeneralTree(Object& root) {
     auto& popups = root.Add<UIPowersUnlockPopups>();
     for (int i = 0; i < kPowerPictures.Count(); ++i) {
         const std::string stem = UIGeneralTechnology::TextStem(Tab::Powers, i);
-        popups.powerPopups[i] = {Sprite(kPowerPictures[i]), "GENERAL/new_power", stem + "_title", stem + "_unlocked", {}};
+        popups.powerPopups[i] = {
+            Sprite(kPowerPictures[i]), "GENERAL/new_power", stem + "_title", stem + "_unlocked", {}};
     }
 
-    const auto window = Kit::Window(root, {.title = "GENERAL/title", .size{1200, 640},
-                                           .onClose{&tree, &UIGeneralTechnology::ButtonClose}, .closeName = "buttonClose"});
+    const auto window = Kit::Window(root, {.title = "GENERAL/title",
+                                           .size{1200, 640},
+                                           .onClose{&tree, &UIGeneralTechnology::ButtonClose},
+                                           .closeName = "buttonClose"});
     tree.buttonClose = window.close;
-    tree.textExperiencePoints = Kit::Counter(window.frame, "textExperiencePoints", "icons/experience", FromCorner(22, -14, {156, 38}));
+    tree.textExperiencePoints =
+        Kit::Counter(window.frame, "textExperiencePoints", "icons/experience", FromCorner(22, -14, {156, 38}));
     BuildPowers(tree, window.body);
     BuildBonuses(tree, window.body, Tab::Base);
     BuildBonuses(tree, window.body, Tab::Army);

@@ -23,14 +23,17 @@ void BuildBanner(Object& root) {
     Kit::Text(emblem, "points", Kit::kLight.Sized(22), Place::Top(136, 32), Translate("LEVELUP/points", points));
 
     const auto fade = [widget = banner.Get<Widget>()](Object&, float progress) { widget->alpha = 1 - progress; };
-    root.Add<Animator>(AnimationGraph{{{.name = "Shown", .loops = true}, {.name = "Destroy", .seconds = 0.8f, .pose = fade}}}).unscaled = true;
+    root.Add<Animator>(
+            AnimationGraph{{{.name = "Shown", .loops = true}, {.name = "Destroy", .seconds = 0.8f, .pose = fade}}})
+        .unscaled = true;
     root.Add<AnimationLevelUp>();
 }
 
 void BuildWindow(Object& root) {
     auto& window = root.Add<WindowLevelUp>();
     const Kit::Choice close{"ButtonClose", Kit::Hue::Green, "NORMAL/continue", {&window, &WindowLevelUp::ButtonClose}};
-    window.textUpgradeReceived = Kit::Dialog(root, {.title = "LEVELUP/title", .picture = "icons/level_up", .choices{close}}).message;
+    window.textUpgradeReceived =
+        Kit::Dialog(root, {.title = "LEVELUP/title", .picture = "icons/level_up", .choices{close}}).message;
 }
 
 }  // namespace

@@ -24,20 +24,27 @@ Toggle& BuildReminder(Object& body, Callback<bool> change) {
 void BuildPotion(UISorcererTowerMenu& menu, Kit::Parent shelf, int position) {
     const std::string number = ToText(position);
     Image& panel = Kit::Panel(shelf, "potion" + number, Kit::Surface::Light, Place::Sized(296, 384));
-    menu.potionNames.push_back(Kit::Text(panel, "potionNames" + number, Kit::kHeading.Sized(25).Colored(Kit::kCrimson), Place::Top(12, 38, 12)));
+    menu.potionNames.push_back(Kit::Text(panel, "potionNames" + number, Kit::kHeading.Sized(25).Colored(Kit::kCrimson),
+                                         Place::Top(12, 38, 12)));
     Image& picture = Kit::Card(panel, "card", Hue::Purple, {}, Place::At(Anchor::kTop, {0, -54}, {150, 150}));
     menu.potionImages.push_back(picture);
     Image& tag = Kit::Picture(picture, "stock", "ui/bar_track", Place::On(Anchor::kBottomRight, {-2, 4}, {72, 34}));
-    menu.potionAmountText.push_back(Kit::Text(tag, "potionAmountText" + number, Kit::kLight.Sized(21), Place::Fill(8, 0, 8, 0)));
-    menu.potionDescriptions.push_back(Kit::Text(panel, "potionDescriptions" + number, Kit::kBody.Sized(18), Place::Top(216, 80, 14)));
-    menu.potionCraftButtonText.push_back(Kit::TextButton(panel, "CraftPotion" + number, Hue::Green, "", Place::Bottom(14, 66, 22),
-                        {&menu, [&menu, position] { menu.CraftPotion(position); }}, "icons/hourglass").label);
+    menu.potionAmountText.push_back(
+        Kit::Text(tag, "potionAmountText" + number, Kit::kLight.Sized(21), Place::Fill(8, 0, 8, 0)));
+    menu.potionDescriptions.push_back(
+        Kit::Text(panel, "potionDescriptions" + number, Kit::kBody.Sized(18), Place::Top(216, 80, 14)));
+    menu.potionCraftButtonText.push_back(
+        Kit::TextButton(panel, "CraftPotion" + number, Hue::Green, "", Place::Bottom(14, 66, 22),
+                        {&menu, [&menu, position] { menu.CraftPotion(position); }}, "icons/hourglass")
+            .label);
 }
 
 void BuildMenu(Object& root) {
     auto& menu = root.Add<UISorcererTowerMenu>();
-    const auto window = Kit::Window(root, {.title = "SORCERERTOWER/title", .size{1000, 580},
-                                           .onClose{&menu, &UISorcererTowerMenu::Close}, .closeName = "Close"});
+    const auto window = Kit::Window(root, {.title = "SORCERERTOWER/title",
+                                           .size{1000, 580},
+                                           .onClose{&menu, &UISorcererTowerMenu::Close},
+                                           .closeName = "Close"});
     Kit::Caption(window.body, "SORCERERTOWER/hint", Kit::kBody.Sized(22), Place::Top(0, 40));
     const ScrollView& shelf = Kit::ScrollList(window.body, "shelf", Place::Top(42, 398), Axis::Horizontal, 15);
     for (int i = 0; i < ConfigPrefsController::gameBalance.potions.Count(); ++i) BuildPotion(menu, shelf.content, i);
@@ -47,8 +54,10 @@ void BuildMenu(Object& root) {
 void BuildCrafting(Object& root) {
     using Crafting = UISorcererTowerCrafting;
     auto& crafting = root.Add<Crafting>();
-    const auto window = Kit::Window(root, {.title = "SORCERERTOWER/title", .size{980, 500},
-                                           .onClose{&crafting, &Crafting::Close}, .closeName = "buttonClose"});
+    const auto window = Kit::Window(root, {.title = "SORCERERTOWER/title",
+                                           .size{980, 500},
+                                           .onClose{&crafting, &Crafting::Close},
+                                           .closeName = "buttonClose"});
     crafting.buttonClose = window.close->Owner();
     Upgrades::GemPurse(window.frame);
 
@@ -59,8 +68,10 @@ void BuildCrafting(Object& root) {
     Kit::Pulse(crafting.potionImage);
 
     Image& panel = Kit::Panel(window.body, "order", Kit::Surface::Light, FromCorner(356, 6, {556, 346}));
-    crafting.potionName = Kit::Text(panel, "potionName", Kit::kHeading.Sized(34).Colored(Kit::kCrimson), Place::Top(20, 48, 20));
-    Kit::Caption(panel, "SORCERERTOWER/time_left", Kit::kHeading.Sized(20).Colored(Kit::kSepia), Place::Top(80, 28, 20));
+    crafting.potionName =
+        Kit::Text(panel, "potionName", Kit::kHeading.Sized(34).Colored(Kit::kCrimson), Place::Top(20, 48, 20));
+    Kit::Caption(panel, "SORCERERTOWER/time_left", Kit::kHeading.Sized(20).Colored(Kit::kSepia),
+                 Place::Top(80, 28, 20));
     const auto bar = Kit::Bar(panel, "progressBar", Hue::Purple, Place::Top(112, 52, 60));
     crafting.progressBar = bar.fill;
     crafting.timeText = bar.label;
@@ -78,7 +89,8 @@ void BuildCrafting(Object& root) {
     crafting.buttonGems = gems.Owner();
     crafting.priceText = gems.label;
     crafting.buttonAd = Kit::TextButton(row, "buttonAd", Hue::Blue, "SORCERERTOWER/finish_video", place,
-                                        {&crafting, &Crafting::FinishNowByVideo}, "icons/video").Owner();
+                                        {&crafting, &Crafting::FinishNowByVideo}, "icons/video")
+                            .Owner();
     crafting.toggleNotification = BuildReminder(window.body, {&crafting, &Crafting::ButtonNotification});
 }
 
@@ -90,7 +102,8 @@ void AddSorcererTower(Object& controller, Object& canvas) {
     icon.spriteButtonStatus = {Sprite("icons/sorcerer_tower"), Sprite("icons/cauldron")};
     icon.spriteButtonBackground = {Kit::RoundSprite(Hue::Purple), Kit::RoundSprite(Hue::Gold)};
 
-    Button& button = Kit::RoundButton(canvas, "ButtonPressUpgradeSorcererTower", Hue::Purple, icon.spriteButtonStatus[0], Place::Sized(84, 84),
+    Button& button = Kit::RoundButton(canvas, "ButtonPressUpgradeSorcererTower", Hue::Purple,
+                                      icon.spriteButtonStatus[0], Place::Sized(84, 84),
                                       {controller.Get<UIController>(), &UIController::ButtonPressUpgradeSorcererTower});
     icon.imageBackground = button.face;
     icon.imageButtonStatus = button.icon;

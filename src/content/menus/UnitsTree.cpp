@@ -66,7 +66,8 @@ UpgradeBar& BuildPips(Object& anchor) {
     Image& track = Kit::Picture(anchor, "upgradeBar", "ui/bar_track", Place::On(Anchor::kBottom, {0, 7}, {70, 24}));
     auto& bar = track.Owner().Add<UpgradeBar>();
     for (int i = 0; i < bar.slots.Count(); ++i) {
-        Image& socket = Kit::Picture(track, "socket", "icons/star_empty", Place::Centered({19.0f * (i - 1), 0}, {19, 19}));
+        Image& socket =
+            Kit::Picture(track, "socket", "icons/star_empty", Place::Centered({19.0f * (i - 1), 0}, {19, 19}));
         bar.slots[i] = Kit::Picture(socket, "slot", "icons/star", Place::Fill(-1)).Owner();
     }
     return bar;
@@ -81,9 +82,10 @@ void BuildLine(UIUnitsTechnology& window, const UnitLine& line, Object& links, O
         auto& card = window.cards[static_cast<int>(line.type)].emplace_back();
         card.sprite = FigurePicture(figure);
         card.anchor = Kit::Box(nodes, "anchor", Place::On(Anchor::kTopLeft, centre, Vec2(kCardSize)));
-        card.button = Kit::CardButton(card.anchor, look.widget + ToText(node), look.hue,
-                                      line.type == UnitType::Siege ? card.sprite : FigurePortrait(figure), Place::Fill(),
-                                      {&window, [&window, node, type = line.type] { window.ButtonCardClick(node, type); }});
+        card.button =
+            Kit::CardButton(card.anchor, look.widget + ToText(node), look.hue,
+                            line.type == UnitType::Siege ? card.sprite : FigurePortrait(figure), Place::Fill(),
+                            {&window, [&window, node, type = line.type] { window.ButtonCardClick(node, type); }});
         card.upgradeBar = BuildPips(*card.anchor);
         card.completedMark = Upgrades::Tick(card.anchor, 30);
 
@@ -99,7 +101,9 @@ Label& BuildMatchUp(Object& panel, const char* name, const char* key, Color colo
 }
 
 void BuildDescription(UIUnitsTechnology& window, Object& body) {
-    Object& panel = Kit::Panel(body, "windowDescription", Kit::Surface::Light, Place::At(Anchor::kBottomRight, {0, 0}, {328, 440})).Owner();
+    Object& panel =
+        Kit::Panel(body, "windowDescription", Kit::Surface::Light, Place::At(Anchor::kBottomRight, {0, 0}, {328, 440}))
+            .Owner();
     panel.Add<Canvas>(Kit::Order::kWindow);
     window.windowDescription = panel;
     window.textTitle = Kit::Text(panel, "textTitle", Kit::kHeading.Colored(Kit::kCrimson), Place::Top(10, 40, 14));
@@ -110,7 +114,8 @@ void BuildDescription(UIUnitsTechnology& window, Object& body) {
     window.powerBuff = Kit::Picture(stage, "powerBuff", "boosts/unitsdamage", FromCorner(2, 2, {40, 40})).Owner();
 
     const auto stat = [&](const char* name, HeroStats::Stat which, Handle<Label>& value, Handle<Image>& bar) {
-        const auto parts = Upgrades::Stat(panel, name, which, FromCorner(176, 68 + 56 * static_cast<int>(which), {140, 36}));
+        const auto parts =
+            Upgrades::Stat(panel, name, which, FromCorner(176, 68 + 56 * static_cast<int>(which), {140, 36}));
         value = parts.value;
         bar = parts.bar;
     };
@@ -142,8 +147,11 @@ void AddAnnouncements(UIUnitUnlockPopups& popups) {
             const auto before = line.Predecessor(node);
             if (!before) continue;
             popups.popupTable[static_cast<int>(before->line)][before->node].unlocks.push_back(
-                {FigurePicture(FigureOf(line.type, node)), node == 0 ? "UNITS/new_line" : "UNITS/new_unit",
-                 line.TitleKey(node), line.TitleKey(node) + "_description", {}});
+                {FigurePicture(FigureOf(line.type, node)),
+                 node == 0 ? "UNITS/new_line" : "UNITS/new_unit",
+                 line.TitleKey(node),
+                 line.TitleKey(node) + "_description",
+                 {}});
         }
     }
 }
@@ -156,8 +164,10 @@ void BuildUnitsTree(Object& root) {
     tree.colorCardCompleted = Color::Hex(0xe6dcc8);
     tree.colorCardUnavailable = Color::Hex(0xc4c4c4);
 
-    const auto window = Kit::Window(root, {.title = "UNITS/title", .size{1200, 640},
-                                           .onClose{&tree, &UIUnitsTechnology::ButtonClose}, .closeName = "buttonClose"});
+    const auto window = Kit::Window(root, {.title = "UNITS/title",
+                                           .size{1200, 640},
+                                           .onClose{&tree, &UIUnitsTechnology::ButtonClose},
+                                           .closeName = "buttonClose"});
     tree.buttonClose = window.close;
     tree.tutorialGlowClose = Kit::Glow(window.close, "tutorialGlowClose", Kit::Outline::Round);
     Upgrades::GoldPurse(window.frame);
@@ -167,8 +177,9 @@ void BuildUnitsTree(Object& root) {
     for (const UnitLine& line : UnitLine::kAll) BuildLine(tree, line, links, nodes);
     BuildDescription(tree, window.body);
 
-    tree.buttonInfo = Kit::TextButton(window.body, "buttonInfo", Hue::Blue, "UNITS/tactics", FromCorner(2, 446, {200, 56}),
-                                      {&tree, &UIUnitsTechnology::ButtonInfo}, "icons/info");
+    tree.buttonInfo =
+        Kit::TextButton(window.body, "buttonInfo", Hue::Blue, "UNITS/tactics", FromCorner(2, 446, {200, 56}),
+                        {&tree, &UIUnitsTechnology::ButtonInfo}, "icons/info");
     Toggle& toggle = Kit::Checkbox(window.body, "togglePopups", Translate("UNITS/announce"), Kit::kNote.Sized(16),
                                    FromCorner(4, 508, {216, 36}));
     toggle.SetOn(popups.popupEnabled);
@@ -181,7 +192,9 @@ void BuildUnitsTree(Object& root) {
 /// Three kinds of soldiers in a ring, each beating the next.
 void BuildTactics(Object& root) {
     auto& bonus = root.Add<UIWindowBonus>();
-    const auto window = Kit::Window(root, {.title = "UNITS/tactics", .size{820, 560}, .order = Kit::Order::kPopup,
+    const auto window = Kit::Window(root, {.title = "UNITS/tactics",
+                                           .size{820, 560},
+                                           .order = Kit::Order::kPopup,
                                            .onClose{&bonus, &UIWindowBonus::ButtonPressCloseWindow},
                                            .closeName = "ButtonPressCloseWindow"});
     const Array<UnitType, 3> ring{UnitType::Spear, UnitType::Mounted, UnitType::Archer};
@@ -189,10 +202,13 @@ void BuildTactics(Object& root) {
     for (int i = 0; i < ring.Count(); ++i) {
         const LineLook& look = LookOf(ring[i]);
         const Vec2 from = centres[i], to = centres[(i + 1) % ring.Count()];
-        Kit::Card(window.body, "card", look.hue, FigurePicture(FigureOf(ring[i], 2)), Place::Centered(from, {140, 140}));
-        Kit::Caption(window.body, look.nameKey, Kit::kHeading.Sized(22), Place::Centered(from - Vec2(0, 86), {170, 30}));
+        Kit::Card(window.body, "card", look.hue, FigurePicture(FigureOf(ring[i], 2)),
+                  Place::Centered(from, {140, 140}));
+        Kit::Caption(window.body, look.nameKey, Kit::kHeading.Sized(22),
+                     Place::Centered(from - Vec2(0, 86), {170, 30}));
         const Vec2 middle = (from + to) / 2.0f * Vec2(1.45f, 1) + Vec2(0, from.y == to.y ? 0 : 30);
-        Upgrades::PointAlong(Kit::Picture(window.body, "arrow", "ui/progress_arrow", Place::Centered(middle, {76, 76})), to - from);
+        Upgrades::PointAlong(Kit::Picture(window.body, "arrow", "ui/progress_arrow", Place::Centered(middle, {76, 76})),
+                             to - from);
     }
     Kit::Caption(window.body, "UNITS/tactics_description", Kit::kBody.Sized(22), Place::Bottom(0, 72, 10));
 }

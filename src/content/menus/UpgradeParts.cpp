@@ -77,7 +77,8 @@ Label& BuffLine(Kit::Parent parent, Kit::Art icon, const Place& place) {
     Image& line = Kit::Panel(parent, "buffDescriptionGo", Kit::Surface::Crimson, place);
     const bool upright = place.size.y > 100;
     Kit::Picture(line, "icon", icon, upright ? Place::Top(10, 48) : Place::Left(10, 40));
-    return Kit::Text(line, "buffDescriptionText", Kit::kLight.Sized(18).Wrapped(), upright ? Place::Fill(10, 58, 10, 10) : Place::Fill(52, 6, 10, 8));
+    return Kit::Text(line, "buffDescriptionText", Kit::kLight.Sized(18).Wrapped(),
+                     upright ? Place::Fill(10, 58, 10, 10) : Place::Fill(52, 6, 10, 8));
 }
 
 }  // namespace vallum::Upgrades

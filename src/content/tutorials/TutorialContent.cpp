@@ -21,8 +21,10 @@ void RegisterAnnouncement(const std::string& path, const Adviser::Speech& speech
 }
 
 void RegisterSpeeches() {
-    RegisterAnnouncement<UIWindowUnlock>(kFolder + "CanvasRouletteUnlock", {"TUTORIAL/roulette", "scenes/unlock_roulette"});
-    RegisterAnnouncement<UISorcererTowerUnlocked>("CANVAS/Tutorial/CanvasTutorial_SorcererTower", {"TUTORIAL/sorcerer", "scenes/sorcerer_tower"});
+    RegisterAnnouncement<UIWindowUnlock>(kFolder + "CanvasRouletteUnlock",
+                                         {"TUTORIAL/roulette", "scenes/unlock_roulette"});
+    RegisterAnnouncement<UISorcererTowerUnlocked>("CANVAS/Tutorial/CanvasTutorial_SorcererTower",
+                                                  {"TUTORIAL/sorcerer", "scenes/sorcerer_tower"});
     const std::pair<std::string, Adviser::Speech> speeches[] = {
         {kFolder + "CanvasTutorial_0", {"TUTORIAL/welcome", {}}},
         {kFolder + "CanvasTutorial_8", {"TUTORIAL/praise", "icons/units"}},
