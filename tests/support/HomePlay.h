@@ -14,6 +14,15 @@ protected:
         return std::stoi(digits);
     }
 
+    /// Taps a button that shows a price, and expects the stored `currency` to fall by just that.
+    void BuyFor(const std::string& currency, const std::string& button) {
+        const double before = Get(currency);
+        const int price = Number(button);
+        Run("tap " + button);
+        // Gold is a float, which is coarser than a coin in the tens of millions.
+        EXPECT_FLOAT_EQ(Get(currency), before - price) << button;
+    }
+
     /// No window is left open, and none has left a flag set or time stopped.
     void ExpectWhole() {
         EXPECT_EQ(State()["timeScale"], 1);
