@@ -17,7 +17,7 @@ public:
 
     Handle<Label> textLevelActual, textPercentageActual, textPercentageNext, textIncomeActual, textIncomeNext;
     Handle<Label> textIncomeMaxActual, textIncomeMaxNext, textPrice, textFree;
-    Handle<Object> buyIcon, areaNotification;
+    Handle<Object> buyIcon, areaNotification, closeButton;
     Handle<Toggle> toggleNotification;
     Handle<Button> buttonUpgrade;
     Handle<Image> levelBar, imageGlowUpgrade;

@@ -5,13 +5,13 @@
 
 namespace vallum {
 
-class SubscriptionClaimGiftController;
+class SubscriptionGiftController;
 
 /// The window in which a subscriber collects the gifts.
 class EmperorClaimController : public Behaviour {
 public:
     Handle<Label> descriptionText;
-    List<Handle<SubscriptionClaimGiftController>> claimGroupItemControllers;
+    List<Handle<SubscriptionGiftController>> claimGroupItemControllers;
 
     void Initialize();
     void ShowInfo(const List<StoreItemDefinition>& items);

@@ -25,6 +25,7 @@ public:
     void OnFrame() override;
 
 private:
+    void StopListening();
     void OnSubscribed(const std::string& iapName);
     void OnRestored(const std::string& iapName);
 

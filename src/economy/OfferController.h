@@ -27,6 +27,8 @@ public:
     Handle<LayoutState> layoutState;
     Handle<Label> titleText, descriptionText, discountText, priceText, buyNowText, priceOldText, remainingText;
     Handle<Image> picture;
+    /// By `OfferType`.
+    Array<Sprite, 4> pictures;
     List<Handle<RewardItemController>> items;
 
     void Initialize();

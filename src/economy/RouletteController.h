@@ -80,7 +80,10 @@ private:
     void BuildWheel();
     void InitFreespin();
     void AdvanceFreespinTimer(float seconds);
-    void RestartFreespinTimer();
+    /// Counts seconds that passed without frames.
+    void CatchUp(float seconds);
+    /// Earns or spends a free spin; the timer starts again either way.
+    void ChangeFreespins(int change);
     void SaveFreespinTime();
     void SetNotification();
     void RefreshButtonFromState();
@@ -100,10 +103,10 @@ private:
     /// From the start of a spin until its popup closes.
     bool uiLocked = false;
     float timerRouletteSave = 0;
+    double timerRemainder_ = 0;
     float wheelAngle_ = 0;
     float lastRouletteAngle = 0;
     float pointerAngle_ = 0;
-    float rouletteSpeed = 0;
     float rouletteTotalDelta = 0;
 };
 

@@ -22,6 +22,7 @@ public:
     void GivePurchasedItem(const StoreItemDefinition& item) { GivePurchasedItems({item}); }
     /// Grants the offer's items and, the first time, its bonus. Returns them.
     Items GiveOffer(const OfferDefinition& offer);
+    static bool IsBonusDue(const OfferDefinition& offer);
     /// Grants what a consumable of the store's catalogue stands for: a gem pack, on sale or not, an offer pack or a
     /// timed offer. Returns the goods; none when the balance knows no such product.
     Items GiveProduct(int index);
@@ -43,6 +44,8 @@ public:
     void Destroy();
 
 private:
+    /// Where the progress notes that this kind of offer still has its bonus; null for no kind.
+    static bool* BonusFlag(OfferType type);
     void GivePurchasedItem(ItemType itemType, const std::string& itemId, float amount);
     void BeginChain(const Items& items, ItemsShownCallback callback);
     void ShowItem(const StoreItemDefinition& item, Callback<> onClose);

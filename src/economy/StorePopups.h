@@ -55,7 +55,6 @@ public:
     void Initialize(const StorePackDefinition& pack, int price, CallbackFunction onBuy);
     void Buy();
     void CloseWindow();
-    void OnStart() override;
     void OnFrame() override;
 
 private:

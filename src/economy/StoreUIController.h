@@ -38,11 +38,13 @@ public:
     void OrderUnitsByPrice();
 
     void OnFrame() override;
-    void OnDisable() override;
+    void OnDisable() override { Release(); }
 
 private:
     using Cells = List<Handle<StoreItem>>;
 
+    /// Stops listening to the store and removes what an opening has made.
+    void Release();
     Cells BuildCells(const List<StorePackDefinition>& packs, Object& content);
     void CallbackHandler(const StorePackDefinition& packData, int finalPrice);
 

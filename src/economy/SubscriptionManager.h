@@ -52,7 +52,8 @@ public:
     void ClearSubscriptionData();
 
 private:
-    void Activate(const std::string& subscriptionId);
+    /// Whether there is such a subscription.
+    bool Activate(const std::string& subscriptionId);
     void LoadTracks();
     void BeginTracks(DateTime now);
     void StoreTracks();

@@ -1,0 +1,47 @@
+#include "economy/IconOfferController.h"
+
+#include "data/ConfigPrefsController.h"
+#include "data/PlayerPrefsController.h"
+#include "economy/EconomyTools.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+#include "interface/UIIconManager.h"
+
+namespace vallum {
+
+namespace Progress = PlayerPrefsController;
+
+void IconOfferController::Show() {
+    updateTimeCounter = 0;
+    hadServerTime_ = Economy::HasServerTime();
+    hadBoughtStarterPack_ = Progress::starterPackHasBought;
+    // Without server time the starter pack's clock would be started in 1970, and the pack lost.
+    const bool canChoose = hadServerTime_ || Progress::starterPackHasShown;
+    const OfferDefinition* offer = canChoose ? ConfigPrefsController::GetActiveOffer() : nullptr;
+    if (!offer) return Hide();
+
+    specialOfferGO->SetActive(offer->offerType == OfferType::SPECIAL_OFFER);
+    starterPackGO->SetActive(offer->offerType == OfferType::STARTER_PACK);
+    weekendOfferGO->SetActive(offer->offerType == OfferType::WEEKEND);
+    timeLeftText->Owner().Parent()->SetActive(hadServerTime_);
+    timeLeftText->SetText(ConfigPrefsController::GetOfferRemainTime(offer));
+    icon->Show();
+}
+
+void IconOfferController::Hide() { icon->Hide(); }
+
+void IconOfferController::OnFrame() {
+    if (!Progress::mainTutorialCompleted() || !Progress::generalTutorialCompleted()) return;
+    updateTimeCounter += Time::Delta();
+    if (updateTimeCounter >= UPDATE_TIME || hadServerTime_ != Economy::HasServerTime() ||
+        hadBoughtStarterPack_ != Progress::starterPackHasBought) {
+        Show();
+    }
+}
+
+void IconOfferController::OnPause(bool paused) {
+    if (!paused) CallAfter(0.1f, {this, [this] { updateTimeCounter = UPDATE_TIME; }});
+}
+
+}  // namespace vallum
