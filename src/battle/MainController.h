@@ -69,7 +69,6 @@ public:
     void GivePendingProducts();
     /// Returns whether the product could be granted.
     bool OnIAPConsumed(int index);
-    void CheckIAPBuyedAnalitic();
     static void TranslateOldPlayerPrefs();
     static void TranslateTutorial(const std::string& oldKey, const std::string& newKey, int completeValue);
 

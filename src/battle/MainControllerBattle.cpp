@@ -17,6 +17,7 @@
 #include "interface/UIIconManager.h"
 #include "interface/UIWaveController.h"
 #include "map/AchievementsController.h"
+#include "economy/SubscriptionManager.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -56,10 +57,10 @@ void MainController::OnFrame() {
 
 void MainController::RefreshSubscriptionGifts() {
     if (Progress::subscriptionId().empty()) return;
-    // PENDING(SubscriptionManager): if (!Config::subscriptionManager.initialized) return;
+    if (!Config::subscriptionManager.Initialized()) return;
     _timeLapsesGiftsCounter += Time::Delta();
     if (_timeLapsesGiftsCounter < TIME_LAPSE_GIFTS) return;
-    // PENDING(SubscriptionManager): Config::subscriptionManager.UpdateTimeLapsesGifts();
+    Config::subscriptionManager.UpdateTimeLapsesGifts();
     _timeLapsesGiftsCounter = 0;
 }
 

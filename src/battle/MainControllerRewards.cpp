@@ -8,6 +8,8 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Prefs.h"
 #include "interface/SfxUIController.h"
+#include "economy/WaveEndOffers.h"
+#include "host/Device.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -82,8 +84,8 @@ bool MainController::TryOfferVideoForMoney() {
     }
     Log::Info("[VIDEO REWARD] Video Reward Loaded");
     Config::adsVideoCounter = 0;
-    // PENDING(MoneyForVideo): offerObject = Instantiate("Canvas/CanvasMoneyForVideo");
-    // PENDING(MoneyForVideo): offerObject->Get<MoneyForVideo>()->SetData();
+    offerObject = Instantiate("Canvas/CanvasMoneyForVideo");
+    offerObject->Get<MoneyForVideo>()->SetData();
     return true;
 }
 
@@ -92,9 +94,9 @@ void MainController::TryOfferRating() {
         return;
     Destroy(rateObject);
     if (Progress::playerWave() < Config::gameBalance.rateMinWave) return;
-    // PENDING(MoneyForRate): on an iPhone: return quarnEngine->RateApp();
-    // PENDING(MoneyForRate): rateObject = Instantiate("Canvas/CanvasMoneyForRate");
-    // PENDING(MoneyForRate): rateObject->Get<MoneyForRate>()->SetData();
+    if (Device::Get().Platform() == RuntimePlatform::IPhonePlayer) return quarnEngine->RateApp();
+    rateObject = Instantiate("Canvas/CanvasMoneyForRate");
+    rateObject->Get<MoneyForRate>()->SetData();
 }
 
 void MainController::ShowInterstitial() {
@@ -110,7 +112,7 @@ void MainController::ShowWaveOffer() {
     if (!AdsAllowedFrom(Config::gameBalance.adsVideoMinWave)) return;
     if (Config::adsVideoDamageCounter < Config::gameBalance.adsVideoDamageCounterFlag) return;
     if (quarnEngine->IsVideoRewardLoaded()) {
-        // PENDING(DamageForVideo): Instantiate("Canvas/CanvasDamageForVideo");
+        Instantiate("Canvas/CanvasDamageForVideo");
     } else {
         ReportNoFill();
     }
@@ -122,13 +124,13 @@ void MainController::ReportNoFill() {
 }
 
 void MainController::HideOffer() {
-    // PENDING(MoneyForVideo): if (offerObject) offerObject->Get<MoneyForVideo>()->HideButton();
-    // PENDING(MoneyForRate): if (rateObject) rateObject->Get<MoneyForRate>()->HideButton();
+    if (offerObject) offerObject->Get<MoneyForVideo>()->HideButton();
+    if (rateObject) rateObject->Get<MoneyForRate>()->HideButton();
 }
 
 void MainController::UnhideOffer() {
-    // PENDING(MoneyForVideo): if (offerObject) offerObject->Get<MoneyForVideo>()->UnhideButton();
-    // PENDING(MoneyForRate): if (rateObject) rateObject->Get<MoneyForRate>()->UnhideButton();
+    if (offerObject) offerObject->Get<MoneyForVideo>()->UnhideButton();
+    if (rateObject) rateObject->Get<MoneyForRate>()->UnhideButton();
 }
 
 void MainController::DestroyOffer() {

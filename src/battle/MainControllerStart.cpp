@@ -17,6 +17,10 @@
 #include "interface/UIIconManager.h"
 #include "interface/UIWaveController.h"
 #include "map/AchievementsController.h"
+#include "economy/BankController.h"
+#include "economy/StoreHelper.h"
+#include "economy/SubscriptionManager.h"
+#include "services/QuarnEngineIAP.h"
 #include "menus/SorcererTowerController.h"
 #include "services/QuarnEngine.h"
 
@@ -47,7 +51,7 @@ void MainController::OnStart() {
     ChangeScreen(worldScreen);
 
     lightingController->InitializeLighting();
-    // PENDING(BankController): bankController->Initialize(quarnEngine);
+    bankController->Initialize(quarnEngine);
     sorcererTowerController->Initialize(quarnEngine);
     PlaceScenery();
     SetWallLife();
@@ -60,7 +64,7 @@ void MainController::OnStart() {
     achievementsController->CheckAchievementsWave();
     timer = 0;
     isPlayingAnimation = false;
-    // PENDING(SubscriptionManager): ConfigPrefsController::subscriptionManager.Initialize();
+    ConfigPrefsController::subscriptionManager.Initialize();
     GivePendingProducts();
 }
 
@@ -75,7 +79,7 @@ void MainController::TakeReferences() {
     musicController = Inject<MusicController>();
     quarnEngine = Inject<QuarnEngine>();
     uiIconManager = Inject<UIIconManager>();
-    // PENDING(BankController): bankController = QuarnInjector::GetAndSetObjectComponent<BankController>(Owner());
+    bankController = QuarnInjector::GetAndSetObjectComponent<BankController>(Owner());
     sorcererTowerController = QuarnInjector::GetAndSetObjectComponent<SorcererTowerController>(Owner());
 }
 
@@ -144,20 +148,23 @@ void MainController::UnfreezeGame() {
 }
 
 void MainController::GivePendingProducts() {
-    // PENDING(StoreHelper): for each index of QuarnEngineIAP::pendingProducts (length read again after each step): if
-    // (OnIAPConsumed(index)) ConfirmPendingPurchase(index); then clear the list
+    const auto purchases = Inject<QuarnEngineIAP>();
+    if (!purchases) return;
+    while (!purchases->pendingProducts.empty()) {
+        const int index = purchases->pendingProducts.front();
+        purchases->pendingProducts.erase(purchases->pendingProducts.begin());
+        if (OnIAPConsumed(index)) purchases->ConfirmPendingPurchase(index);
+    }
 }
 
-bool MainController::OnIAPConsumed(int /*index*/) {
-    // PENDING(StoreHelper): grant by product (sale products and offer packs too; subscriptions by RestoreSubscription),
-    // CheckIAPBuyedAnalitic(); false when nothing can grant it
-    return false;
-}
-
-void MainController::CheckIAPBuyedAnalitic() {
-    if (Progress::iapBuyedSended()) return;
-    quarnEngine->SendAnalyticCustom("Promo_Buy_Any");
-    Progress::iapBuyedSended = true;
+bool MainController::OnIAPConsumed(int index) {
+    if (ConfigPrefsController::GetSubscriptionDefinitionByIAP(Inject<QuarnEngineIAP>()->GetIAPNameByIndex(index))) {
+        ConfigPrefsController::subscriptionManager.RestoreSubscription(index);
+    } else if (StoreHelper::Instance().GiveProduct(index).empty()) {
+        return false;
+    }
+    StoreHelper::CheckIAPBuyedAnalitic();
+    return true;
 }
 
 void MainController::TranslateOldPlayerPrefs() {

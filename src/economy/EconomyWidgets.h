@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 

@@ -5,7 +5,6 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Label.h"
-#include "interface/UIIconManager.h"
 
 namespace vallum {
 
@@ -14,10 +13,10 @@ using ConfigPrefsController::subscriptionManager;
 void EmperorIconController::Show() {
     subscriptionManager.claimsEvent = {this, &EmperorIconController::ShowClaims};
     ShowClaims(subscriptionManager.Initialized() ? subscriptionManager.GetTotalClaims() : 0);
-    icon->Show();
+    Owner().SetActive(true);
 }
 
-void EmperorIconController::Hide() { icon->Hide(); }
+void EmperorIconController::Hide() { Owner().SetActive(false); }
 
 void EmperorIconController::ShowClaims(int claims) {
     claimsText->SetText(ToText(claims));

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
-#include "interface/UIIconManager.h"
 
 namespace vallum {
 
@@ -26,10 +25,10 @@ void IconOfferController::Show() {
     weekendOfferGO->SetActive(offer->offerType == OfferType::WEEKEND);
     timeLeftText->Owner().Parent()->SetActive(hadServerTime_);
     timeLeftText->SetText(ConfigPrefsController::GetOfferRemainTime(offer));
-    icon->Show();
+    icon->SetActive(true);
 }
 
-void IconOfferController::Hide() { icon->Hide(); }
+void IconOfferController::Hide() { icon->SetActive(false); }
 
 void IconOfferController::OnFrame() {
     if (!Progress::mainTutorialCompleted() || !Progress::generalTutorialCompleted()) return;

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <memory>
-
 #include "data/Enums.h"
 #include "economy/EconomyWidgets.h"
 
 namespace vallum {
 
-class UIIconHandle;
-
-/// The side icon of the timed offer, with the time that it has left. It shows
+/// The home screen's icon of the timed offer, with the time that it has left. It shows
 /// from the end of the tutorials for as long as an offer runs.
 class IconOfferController : public Behaviour {
 public:
     static constexpr float UPDATE_TIME = 60;
 
-    std::shared_ptr<UIIconHandle> icon;
+    Handle<Object> icon;
     Handle<Object> specialOfferGO, starterPackGO, weekendOfferGO;
     Handle<Label> timeLeftText;
 

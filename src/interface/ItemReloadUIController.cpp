@@ -12,6 +12,7 @@
 #include "framework/QuarnInjector.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIController.h"
+#include "economy/StoreHelper.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -30,7 +31,7 @@ void ItemReloadUIController::Initialize(const StorePackDefinition& pack) {
 void ItemReloadUIController::BuyBoosters() {
     if (PlayerPrefsController::playerRubies() >= storePackDefinition.price) {
         PlayerPrefsController::playerRubies -= storePackDefinition.price;
-        // PENDING(StoreHelper): StoreHelper::Instance().GivePurchasedItems(storePackDefinition.items);
+        StoreHelper::Instance().GivePurchasedItems(storePackDefinition.items);
         Prefs::SetBool(StringConstants::HAS_BOUGHT_BOOSTERS, true);
         Prefs::Flush();
         Inject<UIController>()->UpdateUIUpgrade();

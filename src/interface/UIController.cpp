@@ -18,6 +18,11 @@
 #include "interface/SfxUIController.h"
 #include "interface/UIIconManager.h"
 #include "interface/UIPotionsInvasion.h"
+#include "economy/BankController.h"
+#include "economy/EmperorIconController.h"
+#include "economy/RouletteController.h"
+#include "economy/SubscriptionManager.h"
+#include "economy/UIBankIcon.h"
 #include "menus/SorcererTowerController.h"
 #include "menus/UISorcererTowerIcon.h"
 #include "services/QuarnEngine.h"
@@ -44,9 +49,9 @@ void UIController::OnCreate() {
     touchBattle = Sibling<Touch_Battle>();
     sfxUIController = Sibling<SfxUIController>();
     // PENDING(TutorialController): tutorialController = Sibling<TutorialController>();
-    // PENDING(BankController): bankController = Sibling<BankController>();
+    bankController = Sibling<BankController>();
+    uiBankIcon = canvasUpgradeBank->Get<UIBankIcon>();
     sorcererTowerController = Sibling<SorcererTowerController>();
-    // PENDING(UIBankIcon): uiBankIcon = canvasUpgradeBank->Get<UIBankIcon>();
     uiSorcererTowerIcon = canvasUpgradeSorcererTower->Get<UISorcererTowerIcon>();
     uiPotionsInvasion = canvasInvasion->GetBelow<UIPotionsInvasion>();
     uiPotionsActivated = canvasStats->GetBelow<UIPotionsActivated>();
@@ -65,7 +70,7 @@ void UIController::OnStart() {
     // PENDING(TutorialController): tutorialController->tutorialCompleted.AddSingleCallback({this,
     // &UIController::UpdateGlowMap});
     UpdateGlowMap();
-    // PENDING(RouletteController): rouletteController = Inject<RouletteController>();
+    rouletteController = Inject<RouletteController>();
     SetUIIconManager();
     RefreshMainUI();
     UpdateEmperorIcon();
@@ -187,8 +192,7 @@ void UIController::UpdateUIAttack() {
 }
 
 void UIController::UpdateEmperorIcon() {
-    // PENDING(EmperorIconController): subscriptionManager.isSubscribed ? iconEmperorController->Show() :
-    // iconEmperorController->Hide();
+    ConfigPrefsController::subscriptionManager.IsActiveSubscription() ? iconEmperorController->Show() : iconEmperorController->Hide();
 }
 
 void UIController::CheckBoosts() {
@@ -223,7 +227,7 @@ void UIController::HittingGate() {
 }
 
 void UIController::CheckRoulette() {
-    // PENDING(RouletteController): rouletteController->CheckRouletteAvailability();
+    if (rouletteController) rouletteController->CheckRouletteAvailability();
 }
 
 std::string UIController::FormatString(int value, bool wide) {

@@ -13,6 +13,8 @@
 #include "engine/text/Format.h"
 #include "interface/UIController.h"
 #include "map/UIIncomeColonies.h"
+#include "economy/BankWindows.h"
+#include "economy/RouletteController.h"
 #include "tutorials/UIWindowTutorial.h"
 
 namespace vallum {
@@ -39,8 +41,8 @@ void UIController::OnFrame() {
 }
 
 void UIController::WatchBackKey() {
-    // PENDING(RouletteController): if (rouletteController->popupOpen) return;
-    // PENDING(UIBankMenu): if (UIBankMenu::bankWindowOpen && !Player::bankTutorialDone()) return;
+    if (rouletteController->popupOpen()) return;
+    if (UIBankMenu::bankWindowOpen && !Player::bankTutorialDone()) return;
     if (MainController::worldScreen == WorldScreen::Upgrade) {
         if (UIWindowTutorial::WindowOpen) return;
         if (!IsAnyWindowOpen()) ButtonPressPause();

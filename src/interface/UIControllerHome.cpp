@@ -11,6 +11,8 @@
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
 #include "menus/CastleUpgradeController.h"
+#include "economy/BankController.h"
+#include "economy/UIBankIcon.h"
 #include "menus/UISorcererTowerIcon.h"
 #include "services/QuarnEngine.h"
 
@@ -179,7 +181,7 @@ void UIController::SetUpgradeButtonsDependingWallHeight(int wallModel) {
 
 void UIController::SetBankIconStatus() {
     canvasUpgradeBank->SetActive(Player::bankUnlocked && IsHomeScreen());
-    // PENDING(UIBankIcon): uiBankIcon->UpdateIconStatus();
+    uiBankIcon->UpdateIconStatus();
 }
 
 void UIController::SetInitialBankStatus() {
@@ -188,8 +190,9 @@ void UIController::SetInitialBankStatus() {
     if (Player::BankLvl() >= 0) {
         Player::bankTutorialDone = true;
         Prefs::Flush();
-    }
-    // PENDING(BankController): else if (bankController->RewardCalculated) BankTutorial();
+    } else if (BankController::RewardCalculated) {
+BankTutorial();
+}
 }
 
 void UIController::BankTutorial() {

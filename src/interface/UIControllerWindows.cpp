@@ -13,6 +13,15 @@
 #include "interface/UIPotionsInvasion.h"
 #include "interface/UIUnitsTechnology.h"
 #include "map/UIIncomeColonies.h"
+#include "economy/BankController.h"
+#include "economy/BankWindows.h"
+#include "economy/EmperorClaimController.h"
+#include "economy/EmperorGiftsController.h"
+#include "economy/OfferController.h"
+#include "economy/RouletteController.h"
+#include "economy/StoreUIController.h"
+#include "economy/SubscriptionManager.h"
+#include "economy/UIBankIcon.h"
 #include "menus/SorcererTowerController.h"
 #include "menus/UIBallistaMenu.h"
 #include "menus/UICatapultMenu.h"
@@ -30,14 +39,20 @@ namespace Player = PlayerPrefsController;
 namespace Paths = ResourcesConstants;
 namespace Config = ConfigPrefsController;
 
-constexpr int kPotionTab = 1;
-constexpr int kOffersTab = 3;
+constexpr int kPotionTab = StoreUIController::POTION_TAB_INDEX;
+constexpr int kOffersTab = StoreUIController::OFFERS_TAB_INDEX;
 
 /// Shows the window that `kept` holds, or else builds it.
 Object& ShowKept(Handle<Object>& kept, const Template& source) {
     if (!kept) kept = Instantiate(source);
     kept->SetActive(true);
     return *kept;
+}
+
+/// Tries again if the subscriptions could not be set up before.
+bool AreSubscriptionsReady() {
+    if (!Config::subscriptionManager.Initialized()) Config::subscriptionManager.Initialize();
+    return Config::subscriptionManager.Initialized();
 }
 
 }  // namespace
@@ -112,15 +127,15 @@ void UIController::ButtonPressStore() {
     ButtonPressStore(kOffersTab);
 }
 
-void UIController::ButtonPressStore([[maybe_unused]] int tab) {
+void UIController::ButtonPressStore(int tab) {
     if (!Touch_Battle::IsWindowBigOpen) {
         Touch_Battle::IsWindowBigOpen = true;
         PrepareForWindow();
-        ShowKept(canvasStore, Paths::CANVAS_STORE);
-        // PENDING(StoreUIController): storeUIController = canvasStore->Get<StoreUIController>();
-        // storeUIController->Initialize(tab);
-    }
-    // PENDING(StoreUIController): else if (storeUIController) storeUIController->SetMenu(kOffersTab);
+        storeUIController = ShowKept(canvasStore, Paths::CANVAS_STORE).Get<StoreUIController>();
+storeUIController->Initialize(tab);
+} else if (storeUIController) {
+storeUIController->SetMenu(kOffersTab);
+}
     if (Player::NewOffersToSee()) Player::NewOffersToSee = false;
     RefreshBannerOffer();
 }
@@ -137,19 +152,20 @@ void UIController::ButtonPressOffer() {
     if (!CheckPurchasesReady() || Touch_Battle::IsWindowBigOpen) return;
     Touch_Battle::IsWindowBigOpen = true;
     PrepareForWindow();
-    ShowKept(canvasOffer, Paths::CANVAS_OFFER);
-    // PENDING(OfferController): canvasOffer->Get<OfferController>()->Initialize();
+    ShowKept(canvasOffer, Paths::CANVAS_OFFER).Get<OfferController>()->Initialize();
 }
 
 void UIController::ButtonPressEmperorGift() {
     if (!CheckPurchasesReady()) return;
-    // PENDING(SubscriptionManager): if not initialized, Initialize(); if still not, return ShowNoConnectionPopup();
+    if (!AreSubscriptionsReady()) return ShowNoConnectionPopup();
     if (Touch_Battle::IsWindowBigOpen) return;
     Touch_Battle::IsWindowBigOpen = true;
     PrepareForWindow();
-    // PENDING(EmperorClaimController): if (isSubscribed || GetTotalClaims() > 0) return ShowKept(canvasEmperorClaim,
-    // Paths::CANVAS_EMPEROR_CLAIM).Get<EmperorClaimController>()->Initialize(); PENDING(EmperorGiftsController):
-    // ShowKept(canvasEmperorSubscription, Paths::CANVAS_EMPEROR_GIFT).Get<EmperorGiftsController>()->Initialize();
+    if (Config::subscriptionManager.IsActiveSubscription() || Config::subscriptionManager.GetTotalClaims() > 0) {
+ShowKept(canvasEmperorClaim, Paths::CANVAS_EMPEROR_CLAIM).Get<EmperorClaimController>()->Initialize();
+} else {
+ShowKept(canvasEmperorSubscription, Paths::CANVAS_EMPEROR_GIFT).Get<EmperorGiftsController>()->Initialize();
+}
 }
 
 void UIController::ButtonPressUpgradeCastle() {
@@ -187,14 +203,21 @@ void UIController::ButtonPressUpgradeHeroe(int slot) {
 
 void UIController::ButtonPressUpgradeBank() {
     if (Touch_Battle::IsWindowBigOpen) return;
-    // PENDING(BankController): if RewardCalculated && GetRewardAccumulated() > 0: when a video is loaded and
-    // "bankCheckPendingReward" >= bankExtraQualifier * GetMaxReward(BankLvl), ShowKept(canvasExtraBank,
-    // Paths::CANVAS_EXTRA_BANK) + BankVideo::Initialize, else ClickBuy, uiBankIcon->AnimationPayReward(),
-    // PayReward(false); return.
+    if (const int pending = bankController->GetRewardAccumulated(); pending > 0) {
+const float worthAVideo = Config::gameBalance.bankExtraQualifier * bankController->GetMaxReward(Player::BankLvl());
+if (quarnEngine->IsVideoRewardLoaded() && pending >= worthAVideo) {
+return ShowKept(canvasExtraBank, Paths::CANVAS_EXTRA_BANK).Get<BankVideo>()->Initialize();
+}
+sfxUIController->PlaySound(SfxUI::ClickBuy);
+uiBankIcon->AnimationPayReward();
+return bankController->PayReward(false);
+}
     PrepareForWindow();
-    // PENDING(BankController): if RewardCalculated: on Upgrade SetHomePanelsShown(false); ShowKept(canvasBank,
-    // Paths::CANVAS_BANK) + UIBankMenu::Initialize; else ShowKept(canvasBankConnection, Paths::CANVAS_BANK_CONECTION) +
-    // BankConnectionUI::Initialize(bankController, this).
+    if (!bankController->IsReady()) {
+return ShowKept(canvasBankConnection, Paths::CANVAS_BANK_CONECTION).Get<BankConnectionUI>()->Initialize(bankController, this);
+}
+if (MainController::worldScreen == WorldScreen::Upgrade) SetHomePanelsShown(false);
+ShowKept(canvasBank, Paths::CANVAS_BANK).Get<UIBankMenu>()->Initialize();
 }
 
 void UIController::ButtonPressUpgradeSorcererTower() {
@@ -232,14 +255,13 @@ void UIController::ShowNoConnectionPopup() {
 
 void UIController::OnPause(bool paused) {
     if (paused) {
-        // PENDING(BankController): bankController->CheckStatus();
-        // PENDING(RouletteController): also pause when on Upgrade && rouletteController->popupOpen &&
-        // rouletteController->stopEnabled
-        if (MainController::ExpectingFinishGame) ButtonPressPause();
+        bankController->CheckStatus();
+        const bool spinning = MainController::worldScreen == WorldScreen::Upgrade && rouletteController && rouletteController->popupOpen() && rouletteController->stopEnabled;
+        if (spinning || MainController::ExpectingFinishGame) ButtonPressPause();
         return;
     }
-    // PENDING(BankController): bankController->isBackFromBackground = true;
-    // PENDING(SubscriptionManager): if not initialized, Initialize(); if initialized now, UpdateSubscriptionInfo();
+    bankController->isBackFromBackground = true;
+    if (AreSubscriptionsReady()) Config::subscriptionManager.UpdateSubscriptionInfo();
 }
 
 void UIController::WinWave() {
@@ -291,7 +313,7 @@ void UIController::UnlockRoulette() {
     if (Player::playerWave() <= Config::gameBalance.rouletteUnlockWave || Player::tutorialRoulette) return;
     Player::tutorialRoulette = true;
     Player::SaveTutorial();
-    // PENDING(RouletteController): Instantiate("Canvas/Tutorial/CanvasRouletteUnlock");
+    Instantiate("Canvas/Tutorial/CanvasRouletteUnlock");
     CheckRoulette();
 }
 

@@ -5,6 +5,7 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "economy/RouletteController.h"
 #include "host/RemoteConfig.h"
 
 namespace vallum {
@@ -84,8 +85,26 @@ GameBalance QuarnEngineRemoteConfigRetriever::ChooseBalance() const {
 void QuarnEngineRemoteConfigRetriever::CofigureGameBalance() const {
     const GameBalance& balance = ConfigPrefsController::gameBalance =
         remoteBalance ? *remoteBalance : *localGameBalance;
-    // PENDING(RouletteController): hand it its switch, its bounded costs and its prizes from `balance`
+    ConfigureRoulette(balance);
     PlayerPrefsController::defaultFastFoward = std::clamp(balance.startSpeedFast, 0, 1);
+}
+
+void QuarnEngineRemoteConfigRetriever::ConfigureRoulette(const GameBalance& balance) const {
+    RouletteController::featureActive = balance.rouletteEnabled == 1;
+    RouletteController::videoRewardNeededCount = std::max(balance.videoRewardNeededCount, 1);
+    RouletteController::rouletteSpinCost = std::max(balance.rouletteSpinCost, 1);
+    RouletteController::enableTargetLevel = std::max(balance.rouletteMinLevel, 0);
+    RouletteController::enableTargetExperience = std::max(balance.rouletteMinExperience, 0);
+
+    List<RoulettePrize> prizes;
+    for (const RoulettePrizeData& row : balance.roulettePrices) {
+        const auto found = std::ranges::find(RoulettePrizesArrays, row.type, &RoulettePrize::type);
+        if (found != RoulettePrizesArrays.end()) prizes.push_back(*found);
+    }
+    if (prizes.size() != balance.roulettePrices.size()) {
+        Log::Error("[RemoteConfig] The number of prizes is unexpected; a prize template of the roulette may be missing");
+    }
+    RouletteController::SetRoulettePrices(std::move(prizes), balance.roulettePrices);
 }
 
 void QuarnEngineRemoteConfigRetriever::OnAfterFrame() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/RoulettePrize.h"
 #include "services/AbstractQuarnEngineComponent.h"
 
 namespace vallum {
@@ -25,6 +26,8 @@ public:
     static inline QuarnTypedSignal<bool> OnGameBalanceFetched;
 
     bool forceLocalConfig = false;
+    /// One for each type of prize.
+    List<RoulettePrize> RoulettePrizesArrays;
 
     /// Ends the program when the packaged balance cannot be read.
     void Initialize(QuarnEngine* engine);
@@ -40,6 +43,7 @@ private:
     void ContinueFirebaseRemote();
     void UseActivatedValues();
     GameBalance ChooseBalance() const;
+    void ConfigureRoulette(const GameBalance& balance) const;
 
     Balance localGameBalance;
     /// What the last activation chose, completed and bounded.

@@ -18,6 +18,7 @@
 #include "interface/UIController.h"
 #include "map/AchievementsController.h"
 #include "map/UIIncomeColonies.h"
+#include "content/economy/EconomyContent.h"
 #include "menus/CastleUpgradeController.h"
 
 namespace vallum {
@@ -98,6 +99,7 @@ void BuildMainScene() {
     UIIncomeColonies& income = AddColonyIncome(slots.income, Place::Sized(176, 30));
     income.objectUpgradeMenu = controller.Get<CastleUpgradeController>()->castlePanel;
     controller.Get<UIController>()->uiIncomeColonies = income;
+    AddEconomy(controller, slots.homeIcons);
     AddSorcererTower(controller, *controller.Get<UIController>()->canvasUpgradeSorcererTower);
     AddPotionSlots(slots.potions);
     AddActivePotions(slots.activePotions);

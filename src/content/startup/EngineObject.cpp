@@ -16,6 +16,7 @@
 #include "services/QuarnEngineRemoteConfigRetriever.h"
 #include "services/QuarnEngineSocial.h"
 #include "services/QuarnEngineTimeRetriever.h"
+#include "content/economy/EconomyContent.h"
 #include "services/RateServerRetriever.h"
 
 namespace vallum {
@@ -87,7 +88,9 @@ QuarnEngineConfiguration& AddQuarnEngine() {
     AddPlatformSettings(*engine.quarnEngineConfigIos);
 
     root.Add<MediationController>().mediationConfiguration = AddMediationSettings(root);
-    root.Add<QuarnEngineRemoteConfigRetriever>().forceLocalConfig = Settings::GetBool("services.forceLocalBalance");
+    auto& balance = root.Add<QuarnEngineRemoteConfigRetriever>();
+balance.RoulettePrizesArrays = RoulettePrizeTemplates();
+balance.forceLocalConfig = Settings::GetBool("services.forceLocalBalance");
     AddAll<X3MMediationController, QuarnEngineGPG, QuarnEngineGameCenter, LocalNotificationsManager,
            QuarnEngineFirebase, QuarnEngineSocial, QuarnEngineGeoLocation, RateServerRetriever,
            QuarnEngineTimeRetriever, QuarnEngineIAP, QuarnEnginePrivacy, CrashReporters>(root);
