@@ -7,6 +7,7 @@
 #include "data/EnemyPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/PotionType.h"
+#include "economy/SubscriptionManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -17,7 +18,6 @@
 #include "interface/UIIconManager.h"
 #include "interface/UIWaveController.h"
 #include "map/AchievementsController.h"
-#include "economy/SubscriptionManager.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {

@@ -3,13 +3,13 @@
 #include "data/EnemyPrefsController.h"
 #include "data/EnumNames.h"
 #include "data/PlayerPrefsController.h"
+#include "economy/WaveEndOffers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Prefs.h"
-#include "interface/SfxUIController.h"
-#include "economy/WaveEndOffers.h"
 #include "host/Device.h"
+#include "interface/SfxUIController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {

@@ -5,6 +5,9 @@
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
 #include "data/PlayerPrefsController.h"
+#include "economy/BankController.h"
+#include "economy/StoreHelper.h"
+#include "economy/SubscriptionManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +26,7 @@
 #include "services/QuarnEngineIAP.h"
 #include "menus/SorcererTowerController.h"
 #include "services/QuarnEngine.h"
+#include "services/QuarnEngineIAP.h"
 
 namespace vallum {
 namespace {

@@ -30,9 +30,13 @@ float Multiplier(int level) {
 
 }  // namespace
 
-void BankController::OnCreate() { QuarnInjector::the().SetObject<BankController>(this); }
+void BankController::OnCreate() {
+    QuarnInjector::the().SetObject<BankController>(this);
+}
 
-void BankController::OnDestroy() { QuarnInjector::the().RemoveObject<BankController>(); }
+void BankController::OnDestroy() {
+    QuarnInjector::the().RemoveObject<BankController>();
+}
 
 void BankController::Initialize(QuarnEngine* engine) {
     quarnEngine = engine;
@@ -71,7 +75,8 @@ void BankController::CheckReward() {
     RewardCalculated = true;
     const auto away = Economy::TimeSinceStamp(keyTimeStamp);
     if (!away || stampedLevel() < 0) return;
-    const double minutes = Clamp<double>(away->TotalMinutes(), gameBalance.bankMinutesFullMin, gameBalance.bankMinutesFull);
+    const double minutes =
+        Clamp<double>(away->TotalMinutes(), gameBalance.bankMinutesFullMin, gameBalance.bankMinutesFull);
     const int added = ToInt(std::max(minutes * (std::max(stampedIncome(), 0.0f) * Multiplier(stampedLevel())), 0.0));
     pendingReward = std::min(SaturatingAdd(added, std::max(pendingReward(), 0)), GetMaxReward(stampedLevel()));
 }
@@ -87,17 +92,23 @@ void BankController::SaveBankStamp() {
 void BankController::SetNotification() {
     quarnEngine->CancelNotification(NotificationConstants::BANK_NOTIFICATION_ID);
     if (!Prefs::GetBool(keyBankNotification) || Progress::BankLvl() < 0) return;
-    quarnEngine->SetRepeatNotification(ToInt(gameBalance.bankMinutesFull * 60.0), ToInt(gameBalance.bankMinutesFullRepeat * 60.0),
-        Translate("BANK/notification_title"), Translate("BANK/notification_body"), NotificationConstants::BANK_NOTIFICATION_ID);
+    quarnEngine->SetRepeatNotification(ToInt(gameBalance.bankMinutesFull * 60.0),
+                                       ToInt(gameBalance.bankMinutesFullRepeat * 60.0),
+                                       Translate("BANK/notification_title"), Translate("BANK/notification_body"),
+                                       NotificationConstants::BANK_NOTIFICATION_ID);
 }
 
-int BankController::GetRewardAccumulated() const { return RewardCalculated && pendingReward() > 0 ? pendingReward() : -1; }
+int BankController::GetRewardAccumulated() const {
+    return RewardCalculated && pendingReward() > 0 ? pendingReward() : -1;
+}
 
 int BankController::GetMaxReward(int bankLevel) const {
     return ToInt(GetRewardPerMinute(bankLevel == -1 ? stampedLevel() : bankLevel) * gameBalance.bankMinutesFull);
 }
 
-float BankController::GetRewardPerMinute(int bankLevel) const { return Multiplier(bankLevel) * ConfigPrefsController::GetColoniesIncome(); }
+float BankController::GetRewardPerMinute(int bankLevel) const {
+    return Multiplier(bankLevel) * ConfigPrefsController::GetColoniesIncome();
+}
 
 void BankController::PayReward(bool giveExtra) {
     if (const int pending = GetRewardAccumulated(); pending > 0 && Economy::HasServerTime()) {

@@ -81,7 +81,8 @@ void UIBankMenu::UpdateWindow() {
         ShowYield(std::max(level + 1, 0), *textPercentageNext, *textIncomeNext, *textIncomeMaxNext);
         textPrice->SetText(FormatNumber(gameBalance.bankPrice[std::max(level + 1, 0)]));
     } else {
-        SetAll({textLevelActual, textPercentageNext, textIncomeNext, textIncomeMaxNext, textPrice}, Translate("NORMAL/max_big"));
+        SetAll({textLevelActual, textPercentageNext, textIncomeNext, textIncomeMaxNext, textPrice},
+               Translate("NORMAL/max_big"));
     }
     buttonUpgrade->SetInteractable(hasNext);
     Show(*textFree, !isBuilt);
@@ -106,7 +107,8 @@ void UIBankMenu::ButtonUpgrade() {
     UpdateWindow();
     Inject<BankController>()->ForceStatus();
     Inject<UpgradesController>()->SetInitialStructure(false);
-    Platform().SendAnalyticCustom(AnaliticConstants::LEVEL_UP_BANK, AnaliticConstants::PARAM_LEVEL_UP_BANK, ToText(next));
+    Platform().SendAnalyticCustom(AnaliticConstants::LEVEL_UP_BANK, AnaliticConstants::PARAM_LEVEL_UP_BANK,
+                                  ToText(next));
 }
 
 void UIBankMenu::ButtonClose() {
@@ -127,7 +129,9 @@ void UIBankMenu::ButtonNotification(bool isOn) {
     Inject<BankController>()->ForceStatus();
 }
 
-bool UIBankMenu::buyUpgradeGlow() const { return imageGlowUpgrade->Owner().ActiveSelf(); }
+bool UIBankMenu::buyUpgradeGlow() const {
+    return imageGlowUpgrade->Owner().ActiveSelf();
+}
 
 void UIBankMenu::SetUpgradeGlow(bool on) {
     Tweens::Cancel(imageGlowUpgrade->Owner());
@@ -145,7 +149,9 @@ void BankVideo::Initialize() {
     textReward->SetText("+" + FormatNumber(gameBalance.bankExtraMultiplier * 100, "###,###.##") + "%");
 }
 
-void BankVideo::ButtonVideo() { video_.Begin(AnalyticsAdsPosition::Extra_Coins); }
+void BankVideo::ButtonVideo() {
+    video_.Begin(AnalyticsAdsPosition::Extra_Coins);
+}
 
 void BankVideo::ButtonClose() {
     if (video_.IsWaiting()) return;
@@ -195,7 +201,9 @@ void UIBankUnlocked::OnBankOpen() {
     Destroy(Owner());
 }
 
-void UIBankUnlocked::MoveCamera() { GlideHomeCamera(kUnlockCameraX, 0); }
+void UIBankUnlocked::MoveCamera() {
+    GlideHomeCamera(kUnlockCameraX, 0);
+}
 
 void BankConnectionUI::Initialize(BankController* bankController, UIController* display) {
     uiController = display;

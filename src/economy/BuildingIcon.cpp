@@ -8,7 +8,9 @@
 
 namespace vallum {
 
-bool BuildingIcon::iconGlow() const { return imageIconGlow->Owner().ActiveSelf(); }
+bool BuildingIcon::iconGlow() const {
+    return imageIconGlow->Owner().ActiveSelf();
+}
 
 void BuildingIcon::SetIconGlow(bool on) {
     imageIconGlow->Owner().SetActive(on);
@@ -23,8 +25,10 @@ void BuildingIcon::ShowState(bool holding, bool full, float fill) {
 
 void BuildingIcon::AnimationPayReward() {
     UpdateIconStatus();
-    Tweens::Value(Owner(), imageButtonFill->fillAmount, 0, 0.5f, {this, [this](float fill) { imageButtonFill->fillAmount = fill; }})
-        .Unscaled().Then({this, &BuildingIcon::AnimationPayRewardFinished});
+    Tweens::Value(Owner(), imageButtonFill->fillAmount, 0, 0.5f,
+                  {this, [this](float fill) { imageButtonFill->fillAmount = fill; }})
+        .Unscaled()
+        .Then({this, &BuildingIcon::AnimationPayRewardFinished});
 }
 
 void BuildingIcon::AnimationPayRewardFinished() {

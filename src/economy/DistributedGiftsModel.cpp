@@ -18,11 +18,14 @@ void Spread(List<GiftDailyData>& days, ItemType currency, int total) {
     int remaining = total;
     for (GiftDailyData& day : days) {
         if (day.itemType != currency) continue;
-        day.randomValue = day.itemTypeRemains == 0 ? remaining : Random::Range(std::min(least, remaining), std::min(most, remaining) + 1);
+        day.randomValue = day.itemTypeRemains == 0
+                              ? remaining
+                              : Random::Range(std::min(least, remaining), std::min(most, remaining) + 1);
         remaining -= day.randomValue;
     }
     if (remaining != 0) {
-        Log::Error("Daily rewards sum {} are not iqual to the total {} reward for item {}", total - remaining, total, NameOf(currency));
+        Log::Error("Daily rewards sum {} are not iqual to the total {} reward for item {}", total - remaining, total,
+                   NameOf(currency));
     }
 }
 
@@ -33,7 +36,8 @@ List<GiftDailyData> DistributedGiftsModel::GetGifts(const List<DistributedGiftsD
     List<GiftDailyData> days;
     for (const std::string& item : plan.items) days.push_back({ParseEnum<ItemType>(item).value_or(ItemType::NONE)});
     for (auto day = days.begin(); day != days.end(); ++day) {
-        day->itemTypeRemains = static_cast<int>(std::ranges::count(day + 1, days.end(), day->itemType, &GiftDailyData::itemType));
+        day->itemTypeRemains =
+            static_cast<int>(std::ranges::count(day + 1, days.end(), day->itemType, &GiftDailyData::itemType));
         if (day->itemType == ItemType::BOOST) {
             day->boostType = kBoostKinds[Random::Range(0, kBoostKinds.Count())];
         } else if (day->itemType != ItemType::GOLD && day->itemType != ItemType::GEMS) {

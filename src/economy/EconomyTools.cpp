@@ -23,24 +23,34 @@ namespace Economy {
 
 namespace Config = ConfigPrefsController;
 
-QuarnEngine& Platform() { return *Inject<QuarnEngine>(); }
+QuarnEngine& Platform() {
+    return *Inject<QuarnEngine>();
+}
 
-QuarnEngineIAP& Purchases() { return *Inject<QuarnEngineIAP>(); }
+QuarnEngineIAP& Purchases() {
+    return *Inject<QuarnEngineIAP>();
+}
 
-UIController& Display() { return *Inject<UIController>(); }
+UIController& Display() {
+    return *Inject<UIController>();
+}
 
 void PlaySound(SfxUI sound) {
     if (const auto player = Inject<SfxUIController>()) player->PlaySound(sound);
 }
 
-Sprite Icon(std::string_view key) { return Inject<IconLoader>()->GetSprite(key); }
+Sprite Icon(std::string_view key) {
+    return Inject<IconLoader>()->GetSprite(key);
+}
 
 bool HasServerTime() {
     const auto engine = Inject<QuarnEngine>();
     return engine && engine->GetStatusTimeRetriever() == ComponentStatus::INITIALIZED;
 }
 
-void StampServerTime(std::string_view key) { Prefs::SetString(key, ToText(Platform().GetTimeStamp())); }
+void StampServerTime(std::string_view key) {
+    Prefs::SetString(key, ToText(Platform().GetTimeStamp()));
+}
 
 std::optional<TimeSpan> TimeSinceStamp(std::string_view key) {
     const auto stamp = TryParseDouble(Prefs::GetString(key));
@@ -48,7 +58,9 @@ std::optional<TimeSpan> TimeSinceStamp(std::string_view key) {
     return Platform().ParseTimeStamp(Platform().GetTimeStamp()) - Platform().ParseTimeStamp(*stamp);
 }
 
-std::string LowerName(ItemType type) { return ToLowerInvariant(NameOf(type)); }
+std::string LowerName(ItemType type) {
+    return ToLowerInvariant(NameOf(type));
+}
 
 const std::string& UnitName(ItemType type, const std::string& itemId) {
     const int index = ParseInt(itemId);
@@ -68,7 +80,9 @@ std::string BoostWaves(const std::string& itemId, float amount) {
     return FormatText("x {0} {1}", amount * Config::GetBoostDefinition(itemId)->duration, Translate("NORMAL/waves"));
 }
 
-int BuffPercent(const std::string& buffId) { return RoundToInt(Config::GetBuffDefinition(buffId)->modifier * 100) - 100; }
+int BuffPercent(const std::string& buffId) {
+    return RoundToInt(Config::GetBuffDefinition(buffId)->modifier * 100) - 100;
+}
 
 std::string BuffKey(BuffType type) {
     return type == BuffType::UNITSDAMAGE ? "STORE/buff_units_damage" : "STORE/buff_general_damage";
@@ -84,7 +98,9 @@ std::string PriceBeforeDiscount(const std::string& iapName, float discountPercen
     return FormatText("{0} {1:0.00}", Platform().GetIAPPriceSymbol(iapName), price);
 }
 
-void Show(const Behaviour& widget, bool shown) { widget.Owner().SetActive(shown); }
+void Show(const Behaviour& widget, bool shown) {
+    widget.Owner().SetActive(shown);
+}
 
 void SetText(Label& label, std::string_view text, Color color) {
     label.SetText(text);
@@ -99,7 +115,9 @@ void Tabs::Select(int index) const {
     }
 }
 
-bool BackClosesBigWindow() { return Input::BackPressed() && !Touch_Battle::IsWindowSmallOpen; }
+bool BackClosesBigWindow() {
+    return Input::BackPressed() && !Touch_Battle::IsWindowSmallOpen;
+}
 
 void CloseBigWindow(Object& window) {
     PlaySound(SfxUI::ClickClose);
@@ -110,7 +128,8 @@ void CloseBigWindow(Object& window) {
 }
 
 void GlideHomeCamera(float x, float delay) {
-    if (const auto camera = Object::FindWithTag("CameraDefence")) Tweens::MoveAxis(*camera, 0, x, 1).After(delay).Unscaled();
+    if (const auto camera = Object::FindWithTag("CameraDefence"))
+        Tweens::MoveAxis(*camera, 0, x, 1).After(delay).Unscaled();
 }
 
 }  // namespace Economy

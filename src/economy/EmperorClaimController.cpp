@@ -23,15 +23,20 @@ void EmperorClaimController::Initialize() {
         return CloseStore();
     }
     if (subscriptionManager.IsInTrial()) {
-        SetText(*descriptionText, Translate("STORE/free_trial"), ColorConstants::FREE_TRIAL_SUBSCRIPTION_DESCRIPTION_COLOR);
+        SetText(*descriptionText, Translate("STORE/free_trial"),
+                ColorConstants::FREE_TRIAL_SUBSCRIPTION_DESCRIPTION_COLOR);
     } else {
         const std::string period = ToLowerInvariant(NameOf(active->definition.subscriptionType));
-        SetText(*descriptionText, Translate("STORE/" + period + "_subscription"), ColorConstants::SUBSCRIPTION_DESCRIPTION_COLOR);
+        SetText(*descriptionText, Translate("STORE/" + period + "_subscription"),
+                ColorConstants::SUBSCRIPTION_DESCRIPTION_COLOR);
     }
-    SubscriptionGiftController::Fill(claimGroupItemControllers, active->timeLapseModels, {this, &EmperorClaimController::ShowInfo});
+    SubscriptionGiftController::Fill(claimGroupItemControllers, active->timeLapseModels,
+                                     {this, &EmperorClaimController::ShowInfo});
 }
 
-void EmperorClaimController::ShowInfo(const List<StoreItemDefinition>& items) { PopupSubscriptionInfo::Open(canvasInfo, items); }
+void EmperorClaimController::ShowInfo(const List<StoreItemDefinition>& items) {
+    PopupSubscriptionInfo::Open(canvasInfo, items);
+}
 
 void EmperorClaimController::CloseStore() {
     for (const auto& cell : claimGroupItemControllers) cell->Reset();

@@ -32,19 +32,27 @@ void EmperorGiftsController::ChangeTab(int index) {
     for (int tab = 0; tab < tabs.Count(); ++tab) {
         tabs[tab]->label->color = tab == index ? ColorConstants::EMPEROR_GIFT_TAB_TEXT_ON_COLOR : Color::White();
     }
-    const auto& subscription = index == 0 ? subscriptionManager.weeklySubscription : subscriptionManager.monthlySubscription;
+    const auto& subscription =
+        index == 0 ? subscriptionManager.weeklySubscription : subscriptionManager.monthlySubscription;
     currentIapName_ = subscription.value().definition.iapName;
 }
 
-void EmperorGiftsController::Subscribe() { Platform().PurchaseByName(currentIapName_); }
+void EmperorGiftsController::Subscribe() {
+    Platform().PurchaseByName(currentIapName_);
+}
 
-void EmperorGiftsController::Restore() { Purchases().RestoreTransactions(); }
+void EmperorGiftsController::Restore() {
+    Purchases().RestoreTransactions();
+}
 
-void EmperorGiftsController::ShowPrivacy() { Platform().ShowPrivacyPolicy(); }
+void EmperorGiftsController::ShowPrivacy() {
+    Platform().ShowPrivacyPolicy();
+}
 
 void EmperorGiftsController::OnSubscribed(const std::string& iapName) {
     subscriptionManager.RestoreSubscription(iapName);
-    Log::Info("[EmperorGift] EmperorGiftController.OnSubscribed: Subcribed to {}", PlayerPrefsController::subscriptionId());
+    Log::Info("[EmperorGift] EmperorGiftController.OnSubscribed: Subcribed to {}",
+              PlayerPrefsController::subscriptionId());
     if (!PlayerPrefsController::subscriptionInTrial()) subscriptionManager.UpdateTimeLapsesGifts();
     CloseStore();
     if (!subscriptionManager.HasBonus()) return;

@@ -16,7 +16,9 @@ void EmperorIconController::Show() {
     Owner().SetActive(true);
 }
 
-void EmperorIconController::Hide() { Owner().SetActive(false); }
+void EmperorIconController::Hide() {
+    Owner().SetActive(false);
+}
 
 void EmperorIconController::ShowClaims(int claims) {
     claimsText->SetText(ToText(claims));

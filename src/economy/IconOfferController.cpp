@@ -28,7 +28,9 @@ void IconOfferController::Show() {
     icon->SetActive(true);
 }
 
-void IconOfferController::Hide() { icon->SetActive(false); }
+void IconOfferController::Hide() {
+    icon->SetActive(false);
+}
 
 void IconOfferController::OnFrame() {
     if (!Progress::mainTutorialCompleted() || !Progress::generalTutorialCompleted()) return;

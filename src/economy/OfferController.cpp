@@ -32,8 +32,10 @@ struct Heading {
 
 constexpr Heading kHeadings[] = {
     {OfferType::WEEKEND, "weekend", "STORE/weekendoffer", "STORE/specialoffer_description", WEEKEND_COLOR},
-    {OfferType::SPECIAL_OFFER, "specialoffer", "STORE/specialoffer", "STORE/specialoffer_description", SPECIAL_OFFER_COLOR},
-    {OfferType::STARTER_PACK, "specialoffer", "STORE/starterpack", "STORE/starterpack_description", SPECIAL_OFFER_COLOR},
+    {OfferType::SPECIAL_OFFER, "specialoffer", "STORE/specialoffer", "STORE/specialoffer_description",
+     SPECIAL_OFFER_COLOR},
+    {OfferType::STARTER_PACK, "specialoffer", "STORE/starterpack", "STORE/starterpack_description",
+     SPECIAL_OFFER_COLOR},
 };
 
 /// Gems are written this much larger than other goods.
@@ -102,7 +104,8 @@ void OfferController::ShowPrice() {
     const std::string oldPrice = isRealMoney ? PriceBeforeDiscount(iapName, offerDefinition.discountPerc) : "";
     priceOldText->SetText(oldPrice);
     Show(*priceOldText, !oldPrice.empty());
-    if (isRealMoney) Log::Info("price: [{}], dec: [{}], ori[{}]", priceText->text(), Platform().GetIAPPriceDec(iapName), oldPrice);
+    if (isRealMoney)
+        Log::Info("price: [{}], dec: [{}], ori[{}]", priceText->text(), Platform().GetIAPPriceDec(iapName), oldPrice);
 }
 
 void OfferController::Buy() {

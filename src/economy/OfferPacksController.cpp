@@ -77,8 +77,10 @@ void OfferPacksController::ShowPack(const PackView& view, int index) const {
         view.items[slot]->Owner().Parent()->SetActive(pack.items.HasIndex(slot));
         if (!pack.items.HasIndex(slot)) continue;
         const StoreItemDefinition& item = pack.items[slot];
-        view.items[slot]->sprite = Icon("store_" + ToLowerInvariant(item.itemType() == ItemType::POTION ? item.itemId : item.item));
-        view.itemsTexts[slot]->SetText(item.itemType() == ItemType::GOLD ? ToText(StoreHelper::GoldOf(item.amount)) : ToText(item.amount));
+        view.items[slot]->sprite =
+            Icon("store_" + ToLowerInvariant(item.itemType() == ItemType::POTION ? item.itemId : item.item));
+        view.itemsTexts[slot]->SetText(item.itemType() == ItemType::GOLD ? ToText(StoreHelper::GoldOf(item.amount))
+                                                                         : ToText(item.amount));
     }
     const std::string oldPrice = PriceBeforeDiscount(pack.iapName, pack.discount);
     view.price->SetText(Platform().GetIAPPrice(pack.iapName));
@@ -92,6 +94,8 @@ void OfferPacksController::BuyPack(int index) {
     Display().UpdateUIUpgrade();
 }
 
-void OfferPacksController::ResetSecondOffer() { Progress::SecondOfferId = -1; }
+void OfferPacksController::ResetSecondOffer() {
+    Progress::SecondOfferId = -1;
+}
 
 }  // namespace vallum

@@ -29,7 +29,9 @@ void UIFreeGems::CloseWindow() {
 
 void GemRewardDropAnimation::Initialize(int index) {
     constexpr float kSeconds = 1.25f, kRestingHeight = 0.5f;
-    Tweens::MoveAxis(Owner(), 0, Camera::Main()->WorldToScreen(kZero).x + index, kSeconds).With(Ease::InOutSine).Unscaled();
+    Tweens::MoveAxis(Owner(), 0, Camera::Main()->WorldToScreen(kZero).x + index, kSeconds)
+        .With(Ease::InOutSine)
+        .Unscaled();
     Tweens::MoveAxis(Owner(), 1, kRestingHeight, kSeconds).With(Ease::OutBounce).Unscaled();
 }
 

@@ -39,9 +39,13 @@ void RouletteController::SetRoulettePrices(List<RoulettePrize> prizesScr, const 
     }
 }
 
-float RouletteController::freespinTimer() { return Prefs::GetFloat(kTimeLeftKey, rouletteFreespinTimeInSeconds()); }
+float RouletteController::freespinTimer() {
+    return Prefs::GetFloat(kTimeLeftKey, rouletteFreespinTimeInSeconds());
+}
 
-void RouletteController::SetFreespinTimer(float seconds) { Prefs::SetFloat(kTimeLeftKey, seconds); }
+void RouletteController::SetFreespinTimer(float seconds) {
+    Prefs::SetFloat(kTimeLeftKey, seconds);
+}
 
 int RouletteController::rouletteFreespinTimeInSeconds() {
     return CeilToInt(ConfigPrefsController::gameBalance.rouletteFreespinTimeInHours * 60 * 60);
@@ -145,8 +149,9 @@ void RouletteController::SetNotification() {
     if (secondsLeft <= 0 || PlayerPrefsController::BankLvl() < 0) return;
     Platform().CancelNotification(NotificationConstants::ROULETTE_NOTIFICATION_ID);
     if (!notificationWanted() || !HasServerTime()) return;
-    Platform().SetRepeatNotification(secondsLeft, rouletteFreespinTimeInSeconds(), Translate("ROULETTE/notification_title"),
-        Translate("ROULETTE/notification_body"), NotificationConstants::ROULETTE_NOTIFICATION_ID);
+    Platform().SetRepeatNotification(secondsLeft, rouletteFreespinTimeInSeconds(),
+                                     Translate("ROULETTE/notification_title"), Translate("ROULETTE/notification_body"),
+                                     NotificationConstants::ROULETTE_NOTIFICATION_ID);
 }
 
 void RouletteController::SetNotificationAvailability(bool isOn) {
@@ -155,7 +160,9 @@ void RouletteController::SetNotificationAvailability(bool isOn) {
     Prefs::Flush();
 }
 
-bool RouletteController::popupOpen() const { return roulettePanel->ActiveSelf(); }
+bool RouletteController::popupOpen() const {
+    return roulettePanel->ActiveSelf();
+}
 
 void RouletteController::CheckRouletteAvailability() {
     if (!rouletteIcon || rouletteIcon->active || popupOpen()) return;

@@ -27,7 +27,9 @@ constexpr float kFullSpeedSeconds = 3;
 /// How far from a cell's middle the wheel may stop, in cells.
 constexpr float kStopSpread = 0.45f;
 
-float Wrapped(float degrees) { return degrees - 360 * std::floor(degrees / 360); }
+float Wrapped(float degrees) {
+    return degrees - 360 * std::floor(degrees / 360);
+}
 
 int PickByWeight(const List<RoulettePrize>& prizes) {
     float total = 0;
@@ -61,7 +63,9 @@ int RoulettePrize::JackpotAmount(int place) const {
     return ToInt(unit * values[place]);
 }
 
-float RouletteController::CellAngle() const { return 360.0f / std::max(prizes.Count(), 1); }
+float RouletteController::CellAngle() const {
+    return 360.0f / std::max(prizes.Count(), 1);
+}
 
 void RouletteController::BuildWheel() {
     if (const auto face = wheelFaces.find(prizes.Count()); face != wheelFaces.end()) wheelFace->sprite = face->second;
@@ -71,7 +75,8 @@ void RouletteController::BuildWheel() {
         const RoulettePrize& prize = prizes[i];
         const float radians = ((startAngleOffset + i) * CellAngle() + prize.angleOffset) * kDegToRad;
         Object& cell = *Instantiate("UI/Roulette/RoulettePrize", rouletteWheel);
-        cell.SetLocalPosition(Vec3(std::sin(radians), std::cos(radians), 0) * prize.positionDelta * rouletteItemsDistance);
+        cell.SetLocalPosition(Vec3(std::sin(radians), std::cos(radians), 0) * prize.positionDelta *
+                              rouletteItemsDistance);
         cell.SetLocalScale(prize.scaleDelta);
         cell.SetLocalRotation(Euler(prize.angleDelta - Vec3(0, 0, CellAngle() * i)));
         cell.Get<RoulettePrizeController>()->InitPrize(prize);
@@ -107,8 +112,11 @@ void RouletteController::BeginStopping() {
     const float target = (startAngleOffset + targetPrizeIndex + Random::Range(-kStopSpread, kStopSpread)) * CellAngle();
     const float total = turnsBeforeStop * 360 + Wrapped(wheelAngle_ - target);
     // Braking evenly from full speed takes twice as long as going on would.
-    Tweens::Value(*rouletteWheel, wheelAngle_, wheelAngle_ - total, 2 * total / rouletteMaxSpeed, {this, &RouletteController::SetWheelAngle})
-        .With(Ease::OutQuad).Unscaled().Then({this, &RouletteController::Land});
+    Tweens::Value(*rouletteWheel, wheelAngle_, wheelAngle_ - total, 2 * total / rouletteMaxSpeed,
+                  {this, &RouletteController::SetWheelAngle})
+        .With(Ease::OutQuad)
+        .Unscaled()
+        .Then({this, &RouletteController::Land});
 }
 
 void RouletteController::Land() {
@@ -135,7 +143,8 @@ void RouletteController::MovePointer() {
     const float turned = Wrapped(std::exchange(lastRouletteAngle, wheelAngle_) - wheelAngle_);
     const float pace = Clamp01(turned / std::max(Time::UnscaledDelta() * rouletteMaxSpeed, 1e-3f));
     // Each boundary that passes knocks the pointer aside, and it swings back within a share of a turn.
-    const float pastBoundary = std::fmod(Wrapped((startAngleOffset - 0.5f) * CellAngle() - wheelAngle_), CellAngle()) / 360;
+    const float pastBoundary =
+        std::fmod(Wrapped((startAngleOffset - 0.5f) * CellAngle() - wheelAngle_), CellAngle()) / 360;
     const float knock = std::max(pointerSensibility - pastBoundary, 0.0f) * pointerKnockback * pace;
     if (std::exchange(pointerAngle_, knock) - knock < -1) PlaySound(sfxRolling, pace);
     roulettePointer->SetLocalRotation(Euler(0, 0, knock));
@@ -143,7 +152,8 @@ void RouletteController::MovePointer() {
 
 void RouletteController::PlaySound(Sound sound, float volume) const {
     if (!Progress::isSfx) return;
-    Sibling<AudioSource>()->PlayOneShot(sound, AudioPrefsController::volumeMaster * AudioPrefsController::volumeUI * rouletteVolumeScale * volume);
+    Sibling<AudioSource>()->PlayOneShot(
+        sound, AudioPrefsController::volumeMaster * AudioPrefsController::volumeUI * rouletteVolumeScale * volume);
 }
 
 }  // namespace vallum

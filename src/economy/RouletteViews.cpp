@@ -33,14 +33,17 @@ void RoulettePrizePopupController::SetPrice(const RoulettePrize& prize) {
 }
 
 void RouletteJackpotPopupController::SetPrice(const RoulettePrize& prize) {
-    for (int place = 0; place < values.Count(); ++place) values[place]->SetText("X" + ToText(prize.JackpotAmount(place)));
+    for (int place = 0; place < values.Count(); ++place)
+        values[place]->SetText("X" + ToText(prize.JackpotAmount(place)));
 }
 
 int UIRouletteIcon::freespinRespinCount() {
     return SaturatingAdd(RouletteController::freespinCount(), RouletteController::respinCount());
 }
 
-void UIRouletteIcon::Open() { rouletteController->OpenRoulette(); }
+void UIRouletteIcon::Open() {
+    rouletteController->OpenRoulette();
+}
 
 void UIRouletteIcon::OnFrame() {
     freespinTimer->SetActive(RouletteController::freespinCount() <= 0);

@@ -31,12 +31,15 @@ constexpr int kStarterOfferId = 1;
 constexpr int kLevelsForOwnedHero = 10;
 
 /// A sale is a product of its own, named after the regular one.
-std::string RegularName(const std::string& product) { return product.substr(0, product.find(StringConstants::DISCOUNT_SUFIX)); }
+std::string RegularName(const std::string& product) {
+    return product.substr(0, product.find(StringConstants::DISCOUNT_SUFIX));
+}
 
 void GiveBoost(const std::string& name, int count) {
     const BoostDefinition& boost = *Config::GetBoostDefinition(name);
     for (const std::string& type : boost.boostTypes) {
-        Progress::SetBoostValue(type, ToInt(Progress::GetBoostValue(type) + static_cast<double>(count) * boost.duration));
+        Progress::SetBoostValue(type,
+                                ToInt(Progress::GetBoostValue(type) + static_cast<double>(count) * boost.duration));
         Prefs::SetInt(StringConstants::GetKeyBoughtBoostSave(type), 1);
     }
     Prefs::SetInt(StringConstants::HAS_BOUGHT_BOOSTERS, 1);
@@ -129,7 +132,8 @@ StoreHelper::Items StoreHelper::GiveOffer(const OfferDefinition& offer) {
 
 StoreHelper::Items StoreHelper::GiveProduct(int index) {
     const std::string name = RegularName(Economy::Purchases().GetIAPNameByIndex(index));
-    for (const OfferDefinition* offer : {&gameBalance.specialOffer, &gameBalance.starterPack, &gameBalance.weekendOffer}) {
+    for (const OfferDefinition* offer :
+         {&gameBalance.specialOffer, &gameBalance.starterPack, &gameBalance.weekendOffer}) {
         if (!EqualsIgnoreCase(offer->iapName, name)) continue;
         Progress::vipUser = true;
         return GiveOffer(*offer);
@@ -201,7 +205,8 @@ void StoreHelper::BeginChain(const Items& items, ItemsShownCallback callback) {
 }
 
 void StoreHelper::ShowNextItem() {
-    if (itemsToShow_.HasIndex(itemShowIndex_)) return ShowItem(itemsToShow_[itemShowIndex_++], {this, &StoreHelper::ShowNextItem});
+    if (itemsToShow_.HasIndex(itemShowIndex_))
+        return ShowItem(itemsToShow_[itemShowIndex_++], {this, &StoreHelper::ShowNextItem});
     DestroyItemPopup();
     std::exchange(itemsShownCallback_, {})();
 }

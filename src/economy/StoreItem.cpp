@@ -87,7 +87,9 @@ void StoreItem::UpdateDataView() {
     layoutState->Show("UNIT_ACQUIRED");
 }
 
-void StoreItem::Buy() { buyHandler(packData, finalPrice, iapName); }
+void StoreItem::Buy() {
+    buyHandler(packData, finalPrice, iapName);
+}
 
 int StoreItem::HeroLevel() const {
     const bool isHero = Goods().itemType() == ItemType::HERO && Goods().itemId != kPlaceholder;
@@ -98,6 +100,8 @@ bool StoreItem::IsOwnedMercenary() const {
     return Goods().itemType() == ItemType::MERCENARY && Progress::UnitsTechMercenary[ParseInt(Goods().itemId)];
 }
 
-bool StoreItem::IsLockedFreeHero() const { return HeroLevel() == 0 && ParseInt(Goods().itemId) == gameBalance.heroUnlockId; }
+bool StoreItem::IsLockedFreeHero() const {
+    return HeroLevel() == 0 && ParseInt(Goods().itemId) == gameBalance.heroUnlockId;
+}
 
 }  // namespace vallum

@@ -26,7 +26,9 @@ void EndSmallWindow() {
     PlaySound(SfxUI::ClickClose);
 }
 
-std::string BuffText(const std::string& buffId) { return Translate(BuffKey(FirstBuffType(buffId)), BuffPercent(buffId)); }
+std::string BuffText(const std::string& buffId) {
+    return Translate(BuffKey(FirstBuffType(buffId)), BuffPercent(buffId));
+}
 
 /// The title and the picture of a granted item.
 std::pair<std::string, Sprite> Describe(ItemType type, const std::string& itemId, float amount) {
@@ -38,7 +40,8 @@ std::pair<std::string, Sprite> Describe(ItemType type, const std::string& itemId
         case ItemType::MERCENARY: return {UnitName(type, itemId), Icon(LowerName(type) + itemId)};
         case ItemType::POTION: return {ToText(ToInt(amount)), PotionIcon(itemId)};
         case ItemType::BOOST:
-            return {Translate(StringConstants::GetBoostLocKey(itemId)) + "\n" + BoostWaves(itemId, amount), Icon(ToLowerInvariant(itemId))};
+            return {Translate(StringConstants::GetBoostLocKey(itemId)) + "\n" + BoostWaves(itemId, amount),
+                    Icon(ToLowerInvariant(itemId))};
         case ItemType::BUFF: return {BuffText(itemId), Icon("icon_" + ToLowerInvariant(itemId))};
         default: return {"", Icon("icon_packgold")};
     }
@@ -69,7 +72,9 @@ void PopupItemInfo::OnFrame() {
     if (!isCell && Input::BackPressed()) CloseWindow();
 }
 
-void PopupGift::OnCreate() { Touch_Battle::IsWindowSmallOpen = true; }
+void PopupGift::OnCreate() {
+    Touch_Battle::IsWindowSmallOpen = true;
+}
 
 void PopupGift::Initialize(int day, const StoreItemDefinition& item, Callback<> onClose) {
     callback = std::move(onClose);
@@ -80,8 +85,10 @@ void PopupGift::Initialize(int day, const StoreItemDefinition& item, Callback<> 
     Show(*descriptionText, !amountText->Owner().ActiveSelf());
     switch (type) {
         case ItemType::GEMS: return SetText(*amountText, "X" + ToText(item.amount), STORE_GEMS);
-        case ItemType::GOLD: return SetText(*amountText, ToText(item.amount * PlayerPrefsController::playerWave()), STORE_GOLD);
-        case ItemType::BOOST: return SetText(*descriptionText, Translate(StringConstants::GetBoostLocKey(item.itemId)), Color::White());
+        case ItemType::GOLD:
+            return SetText(*amountText, ToText(item.amount * PlayerPrefsController::playerWave()), STORE_GOLD);
+        case ItemType::BOOST:
+            return SetText(*descriptionText, Translate(StringConstants::GetBoostLocKey(item.itemId)), Color::White());
         case ItemType::HERO: return SetText(*descriptionText, UnitName(type, item.itemId), STORE_BORDER_UNIT_HERO);
         case ItemType::MERCENARY: return SetText(*descriptionText, UnitName(type, item.itemId), STORE_BORDER_UNIT_MERC);
         case ItemType::PACKGOLD: return SetText(*descriptionText, "PACKGOLD " + item.itemId, STORE_GOLD);
@@ -140,7 +147,9 @@ void PopupItemConfirmation::OnFrame() {
     if (Input::BackPressed()) CloseWindow();
 }
 
-void NoRubiesUiController::OnCreate() { Touch_Battle::IsWindowSmallOpen = true; }
+void NoRubiesUiController::OnCreate() {
+    Touch_Battle::IsWindowSmallOpen = true;
+}
 
 void NoRubiesUiController::GoToStore() {
     PlaySound(SfxUI::ClickDefault);
@@ -159,7 +168,8 @@ void NoRubiesUiController::OnFrame() {
 
 void FreeItemController::Initialize(UIController* display) {
     uiController = display;
-    durationText->SetText(FormatText("x{0} {1}", ConfigPrefsController::gameBalance.freeMoneyBoostDuration, Translate("NORMAL/waves")));
+    durationText->SetText(
+        FormatText("x{0} {1}", ConfigPrefsController::gameBalance.freeMoneyBoostDuration, Translate("NORMAL/waves")));
 }
 
 void FreeItemController::GetFreeItem() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/CanvasFrontlineUtil.h"
+#include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
 #include "services/QuarnEngine.h"
 #include "services/QuarnEngineIAP.h"
@@ -67,11 +68,13 @@ StoreUIController::Cells StoreUIController::BuildCells(const List<StorePackDefin
 
 void StoreUIController::SetMenu(int menuIndex) {
     currentMenuIndex = menuIndex;
-    Tabs{tabsButtons, tabsMenu, *tabsBehindParent, *tabsFrontParent, tabNormalSprite, tabHighlightedSprite}.Select(menuIndex);
+    Tabs{tabsButtons, tabsMenu, *tabsBehindParent, *tabsFrontParent, tabNormalSprite, tabHighlightedSprite}.Select(
+        menuIndex);
     UpdateWindow();
 }
 
-void StoreUIController::BuyGemsHandler(const StorePackDefinition& packData, int finalPrice, const std::string& iapName) {
+void StoreUIController::BuyGemsHandler(const StorePackDefinition& packData, int finalPrice,
+                                       const std::string& iapName) {
     PlaySound(SfxUI::ClickClose);
     if (packData.moneyType == MoneyType::IAP) {
         Platform().PurchaseByName(iapName);
@@ -79,7 +82,9 @@ void StoreUIController::BuyGemsHandler(const StorePackDefinition& packData, int 
         PlaySound(SfxUI::ClickDefault);
         SetMenu(GEMS_TAB_INDEX);
     } else if (packData.items[0].itemType() != ItemType::HERO) {
-        Instantiate("Canvas/Store/PopupItemConfirmation")->Get<PopupItemConfirmation>()->Initialize(packData, finalPrice, {this, &StoreUIController::CallbackHandler});
+        Instantiate("Canvas/Store/PopupItemConfirmation")
+            ->Get<PopupItemConfirmation>()
+            ->Initialize(packData, finalPrice, {this, &StoreUIController::CallbackHandler});
     } else if (packData.price != 0) {
         // PENDING(PopupHeroeConfirmation): the same with "Canvas/Store/PopupHeroeConfirmation"
     } else {
@@ -116,7 +121,9 @@ void StoreUIController::UpdateWindow() {
     rubyText->SetText(ToText(Progress::playerRubies()));
 }
 
-void StoreUIController::CloseStore() { CloseBigWindow(Owner()); }
+void StoreUIController::CloseStore() {
+    CloseBigWindow(Owner());
+}
 
 void StoreUIController::OrderUnitsByPrice() {
     std::ranges::stable_sort(unitsStoreItems, {}, [](const auto& cell) { return cell->GetPrice(); });

@@ -15,7 +15,9 @@ using Economy::Purchases;
 namespace Config = ConfigPrefsController;
 namespace Progress = PlayerPrefsController;
 
-void Note(std::string_view line) { Log::Info("[SubscriptionManager] {}", line); }
+void Note(std::string_view line) {
+    Log::Info("[SubscriptionManager] {}", line);
+}
 
 }  // namespace
 
@@ -119,7 +121,8 @@ bool SubscriptionManager::UpdateSubscriptionInfo() {
         Progress::subscriptionInTrial = isInTrial_;
         Progress::subscriptionExpires = *expiry;
         isExpired_ = Platform().GetServerTime() >= *expiry;
-        Note(fmt::format("UpdateSubscriptionInfo: Subscription is subscribed? {}, is trial? {}", TrueOrFalse(isSubscribed_), TrueOrFalse(isInTrial_)));
+        Note(fmt::format("UpdateSubscriptionInfo: Subscription is subscribed? {}, is trial? {}",
+                         TrueOrFalse(isSubscribed_), TrueOrFalse(isInTrial_)));
     }
     UpdateTimeLapsesGifts();
     if (isSubscribed_) return true;

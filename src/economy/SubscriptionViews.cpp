@@ -135,7 +135,8 @@ void SubscriptionViewController::Initialize(const SubscriptionModel& subscriptio
     trialText->SetText(Translate("STORE/free_trial_description", definition.trialDays, price));
     subtitleGO->SetActive(subscription.HasBonus());
     subtitleText->SetText(Translate("STORE/subscribe_bonus", ToInt(definition.bonus.amount)));
-    SubscriptionGiftController::Fill(susbcriptionGroupViews, subscription.timeLapseModels, {this, &SubscriptionViewController::ShowInfo});
+    SubscriptionGiftController::Fill(susbcriptionGroupViews, subscription.timeLapseModels,
+                                     {this, &SubscriptionViewController::ShowInfo});
 }
 
 void SubscriptionGiftController::Fill(const List<Handle<SubscriptionGiftController>>& cells,

@@ -34,7 +34,8 @@ public:
     Handle<Button> btnInfo;
 
     /// Gives each cell its track, and hides the cells that are left over.
-    static void Fill(const List<Handle<SubscriptionGiftController>>& cells, const List<TimeLapseModel>& tracks, const ShowInfoCallback& showInfo);
+    static void Fill(const List<Handle<SubscriptionGiftController>>& cells, const List<TimeLapseModel>& tracks,
+                     const ShowInfoCallback& showInfo);
 
     virtual void Initialize(const TimeLapseModel& track, ShowInfoCallback showInfo);
     void UpdateView();

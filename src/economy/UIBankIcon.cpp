@@ -15,7 +15,9 @@ void UIBankIcon::OnCreate() {
     SetIconGlow(false);
 }
 
-void UIBankIcon::OnDestroy() { QuarnInjector::the().RemoveObject<UIBankIcon>(); }
+void UIBankIcon::OnDestroy() {
+    QuarnInjector::the().RemoveObject<UIBankIcon>();
+}
 
 void UIBankIcon::OnFrame() {
     if (MainController::worldScreen != WorldScreen::Upgrade || !BankController::RewardCalculated) return;
@@ -32,9 +34,12 @@ void UIBankIcon::UpdateIconStatus() {
 }
 
 void UIBankIcon::OnGlowing() {
-    if (PlayerPrefsController::bankTutorialDone() && !std::exchange(ConfigPrefsController::bankCameraMoved, true)) MoveCamera();
+    if (PlayerPrefsController::bankTutorialDone() && !std::exchange(ConfigPrefsController::bankCameraMoved, true))
+        MoveCamera();
 }
 
-void UIBankIcon::MoveCamera() { Economy::GlideHomeCamera(Touch_Battle::CAMERA_LIMIT_LEFT, 1); }
+void UIBankIcon::MoveCamera() {
+    Economy::GlideHomeCamera(Touch_Battle::CAMERA_LIMIT_LEFT, 1);
+}
 
 }  // namespace vallum

@@ -43,7 +43,9 @@ void FreezingVideoPopup::OnCreate() {
 
 void FreezingVideoPopup::AnimateMe() {
     Tweens::Tint(*imageBackground, std::exchange(imageBackground->color, Color::Clear()), 0.5f).Unscaled();
-    Tweens::MoveLocal(mainTransform->Owner(), mainTransform->Owner().LocalPosition(), 1).With(Ease::OutBounce).Unscaled();
+    Tweens::MoveLocal(mainTransform->Owner(), mainTransform->Owner().LocalPosition(), 1)
+        .With(Ease::OutBounce)
+        .Unscaled();
     mainTransform->SetAnchoredPosition({0, kEntryDepth});
 }
 
@@ -59,8 +61,9 @@ void FreezingVideoPopup::OnFrame() {
 
 void DamageForVideo::OnCreate() {
     FreezingVideoPopup::OnCreate();
-    damageBonus = std::min(gameBalance.adsVideoDamageBase + gameBalance.adsVideoDamagePerTry * Config::adsVideoDamageCounterSeen,
-                           gameBalance.adsVideoDamageMax);
+    damageBonus =
+        std::min(gameBalance.adsVideoDamageBase + gameBalance.adsVideoDamagePerTry * Config::adsVideoDamageCounterSeen,
+                 gameBalance.adsVideoDamageMax);
     textDamage->SetText(FormatText("+{0}% {1}", damageBonus, ToUpper(Translate("NORMAL/damage"))));
 }
 
@@ -102,12 +105,15 @@ void XPForVideo::OnFrame() {
     FreezingVideoPopup::OnFrame();
 }
 
-void XPForVideo::ButtonPressPlayVideo() { video_.Begin(AnalyticsAdsPosition::Extra_Damage); }
+void XPForVideo::ButtonPressPlayVideo() {
+    video_.Begin(AnalyticsAdsPosition::Extra_Damage);
+}
 
 void XPForVideo::OnVideoCompleted() {
     Progress::xpVideorewardCount += 1;
     RewardPlayer();
-    Platform().SendAnalyticCustom(AnaliticConstants::AD_GENERAL, AnaliticConstants::PROP_VALUE, ToText(Progress::xpVideorewardCount()));
+    Platform().SendAnalyticCustom(AnaliticConstants::AD_GENERAL, AnaliticConstants::PROP_VALUE,
+                                  ToText(Progress::xpVideorewardCount()));
 }
 
 void XPForVideo::RewardPlayer() {

@@ -24,22 +24,32 @@ constexpr float kHideSeconds = 0.5f;
 constexpr float kVideoPanelDelay = 3.5f;
 constexpr float kRateRewardDelay = 0.5f;
 
-int VideoGold() { return ConfigPrefsController::GetVideosIncome(Progress::playerWave()); }
+int VideoGold() {
+    return ConfigPrefsController::GetVideosIncome(Progress::playerWave());
+}
 
-int RateGold() { return ConfigPrefsController::GetRateIncome(Progress::playerWave()); }
+int RateGold() {
+    return ConfigPrefsController::GetRateIncome(Progress::playerWave());
+}
 
 }  // namespace
 
-void SlidingOffer::OnCreate() { mainTransform->SetAnchoredPosition(slide_.positionHidden); }
+void SlidingOffer::OnCreate() {
+    mainTransform->SetAnchoredPosition(slide_.positionHidden);
+}
 
 void SlidingOffer::Present(int gold, float delay) {
     textMoneyReward->SetText(FormatNumber(gold, "###,###,###"));
     SlideTo(slide_.positionShown, slide_.showSeconds, delay);
 }
 
-void SlidingOffer::HideButton() { SlideTo(slide_.positionHidden, kHideSeconds, 0); }
+void SlidingOffer::HideButton() {
+    SlideTo(slide_.positionHidden, kHideSeconds, 0);
+}
 
-void SlidingOffer::UnhideButton() { SlideTo(slide_.positionShown, slide_.showSeconds, 0); }
+void SlidingOffer::UnhideButton() {
+    SlideTo(slide_.positionShown, slide_.showSeconds, 0);
+}
 
 void SlidingOffer::SlideTo(Vec2 position, float seconds, float delay) {
     Tweens::Cancel(mainTransform->Owner());
@@ -65,17 +75,22 @@ void MoneyForVideo::SetData() {
     Log::Info("[VIDEO REWARD] Showing window from: {}", mainTransform->AnchoredPosition().y);
 }
 
-void MoneyForVideo::ButtonPressPlayVideo() { video_.Begin(AnalyticsAdsPosition::Extra_Coins); }
+void MoneyForVideo::ButtonPressPlayVideo() {
+    video_.Begin(AnalyticsAdsPosition::Extra_Coins);
+}
 
 void MoneyForVideo::OnFrame() {
     const auto completed = video_.Poll();
     if (!completed) return;
     if (!*completed) return Destroy(Owner());
-    Platform().SendAnalyticCustom(AnaliticConstants::EC_REWARDEDVIDEO, AnaliticConstants::PROP_VALUE, ToText(VideoGold()));
+    Platform().SendAnalyticCustom(AnaliticConstants::EC_REWARDEDVIDEO, AnaliticConstants::PROP_VALUE,
+                                  ToText(VideoGold()));
     PayGold(VideoGold());
 }
 
-void MoneyForRate::SetData() { Present(RateGold(), 0); }
+void MoneyForRate::SetData() {
+    Present(RateGold(), 0);
+}
 
 void MoneyForRate::ButtonPressRateGame() {
     if (std::exchange(pressed_, true)) return;
@@ -85,6 +100,8 @@ void MoneyForRate::ButtonPressRateGame() {
     Tweens::Delay(Owner(), kRateRewardDelay, {this, &MoneyForRate::GiveReward}).Unscaled();
 }
 
-void MoneyForRate::GiveReward() { PayGold(RateGold()); }
+void MoneyForRate::GiveReward() {
+    PayGold(RateGold());
+}
 
 }  // namespace vallum

@@ -5,6 +5,7 @@
 #include "data/PlayerPrefsController.h"
 #include "data/ResourcesConstants.h"
 #include "data/StringConstants.h"
+#include "economy/StoreHelper.h"
 #include "engine/input/Input.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
@@ -12,7 +13,6 @@
 #include "framework/QuarnInjector.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIController.h"
-#include "economy/StoreHelper.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {

@@ -10,6 +10,11 @@
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/UnitKinds.h"
+#include "economy/BankController.h"
+#include "economy/EmperorIconController.h"
+#include "economy/RouletteController.h"
+#include "economy/SubscriptionManager.h"
+#include "economy/UIBankIcon.h"
 #include "engine/core/Time.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
@@ -192,7 +197,8 @@ void UIController::UpdateUIAttack() {
 }
 
 void UIController::UpdateEmperorIcon() {
-    ConfigPrefsController::subscriptionManager.IsActiveSubscription() ? iconEmperorController->Show() : iconEmperorController->Hide();
+    ConfigPrefsController::subscriptionManager.IsActiveSubscription() ? iconEmperorController->Show()
+                                                                      : iconEmperorController->Hide();
 }
 
 void UIController::CheckBoosts() {

@@ -8,13 +8,13 @@
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
 #include "data/PlayerPrefsController.h"
+#include "economy/BankWindows.h"
+#include "economy/RouletteController.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "interface/UIController.h"
 #include "map/UIIncomeColonies.h"
-#include "economy/BankWindows.h"
-#include "economy/RouletteController.h"
 #include "tutorials/UIWindowTutorial.h"
 
 namespace vallum {

@@ -5,6 +5,8 @@
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/UnitKinds.h"
+#include "economy/BankController.h"
+#include "economy/UIBankIcon.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
 #include "framework/QuarnInjector.h"
@@ -191,8 +193,8 @@ void UIController::SetInitialBankStatus() {
         Player::bankTutorialDone = true;
         Prefs::Flush();
     } else if (BankController::RewardCalculated) {
-BankTutorial();
-}
+        BankTutorial();
+    }
 }
 
 void UIController::BankTutorial() {

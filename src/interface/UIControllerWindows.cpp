@@ -30,6 +30,14 @@
 #include "menus/UISorcererTowerIcon.h"
 #include "menus/UISorcererTowerMenu.h"
 #include "menus/UIWindowInfo.h"
+#include "engine/core/Time.h"
+#include "host/Device.h"
+#include "interface/SfxUIController.h"
+#include "interface/SimpleAnimations.h"
+#include "interface/UIController.h"
+#include "interface/UIIconManager.h"
+#include "interface/UIPotionsInvasion.h"
+#include "map/UIIncomeColonies.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -132,10 +140,10 @@ void UIController::ButtonPressStore(int tab) {
         Touch_Battle::IsWindowBigOpen = true;
         PrepareForWindow();
         storeUIController = ShowKept(canvasStore, Paths::CANVAS_STORE).Get<StoreUIController>();
-storeUIController->Initialize(tab);
-} else if (storeUIController) {
-storeUIController->SetMenu(kOffersTab);
-}
+        storeUIController->Initialize(tab);
+    } else if (storeUIController) {
+        storeUIController->SetMenu(kOffersTab);
+    }
     if (Player::NewOffersToSee()) Player::NewOffersToSee = false;
     RefreshBannerOffer();
 }
@@ -162,10 +170,10 @@ void UIController::ButtonPressEmperorGift() {
     Touch_Battle::IsWindowBigOpen = true;
     PrepareForWindow();
     if (Config::subscriptionManager.IsActiveSubscription() || Config::subscriptionManager.GetTotalClaims() > 0) {
-ShowKept(canvasEmperorClaim, Paths::CANVAS_EMPEROR_CLAIM).Get<EmperorClaimController>()->Initialize();
-} else {
-ShowKept(canvasEmperorSubscription, Paths::CANVAS_EMPEROR_GIFT).Get<EmperorGiftsController>()->Initialize();
-}
+        ShowKept(canvasEmperorClaim, Paths::CANVAS_EMPEROR_CLAIM).Get<EmperorClaimController>()->Initialize();
+    } else {
+        ShowKept(canvasEmperorSubscription, Paths::CANVAS_EMPEROR_GIFT).Get<EmperorGiftsController>()->Initialize();
+    }
 }
 
 void UIController::ButtonPressUpgradeCastle() {
@@ -204,20 +212,23 @@ void UIController::ButtonPressUpgradeHeroe(int slot) {
 void UIController::ButtonPressUpgradeBank() {
     if (Touch_Battle::IsWindowBigOpen) return;
     if (const int pending = bankController->GetRewardAccumulated(); pending > 0) {
-const float worthAVideo = Config::gameBalance.bankExtraQualifier * bankController->GetMaxReward(Player::BankLvl());
-if (quarnEngine->IsVideoRewardLoaded() && pending >= worthAVideo) {
-return ShowKept(canvasExtraBank, Paths::CANVAS_EXTRA_BANK).Get<BankVideo>()->Initialize();
-}
-sfxUIController->PlaySound(SfxUI::ClickBuy);
-uiBankIcon->AnimationPayReward();
-return bankController->PayReward(false);
-}
+        const float worthAVideo =
+            Config::gameBalance.bankExtraQualifier * bankController->GetMaxReward(Player::BankLvl());
+        if (quarnEngine->IsVideoRewardLoaded() && pending >= worthAVideo) {
+            return ShowKept(canvasExtraBank, Paths::CANVAS_EXTRA_BANK).Get<BankVideo>()->Initialize();
+        }
+        sfxUIController->PlaySound(SfxUI::ClickBuy);
+        uiBankIcon->AnimationPayReward();
+        return bankController->PayReward(false);
+    }
     PrepareForWindow();
     if (!bankController->IsReady()) {
-return ShowKept(canvasBankConnection, Paths::CANVAS_BANK_CONECTION).Get<BankConnectionUI>()->Initialize(bankController, this);
-}
-if (MainController::worldScreen == WorldScreen::Upgrade) SetHomePanelsShown(false);
-ShowKept(canvasBank, Paths::CANVAS_BANK).Get<UIBankMenu>()->Initialize();
+        return ShowKept(canvasBankConnection, Paths::CANVAS_BANK_CONECTION)
+            .Get<BankConnectionUI>()
+            ->Initialize(bankController, this);
+    }
+    if (MainController::worldScreen == WorldScreen::Upgrade) SetHomePanelsShown(false);
+    ShowKept(canvasBank, Paths::CANVAS_BANK).Get<UIBankMenu>()->Initialize();
 }
 
 void UIController::ButtonPressUpgradeSorcererTower() {
@@ -256,7 +267,8 @@ void UIController::ShowNoConnectionPopup() {
 void UIController::OnPause(bool paused) {
     if (paused) {
         bankController->CheckStatus();
-        const bool spinning = MainController::worldScreen == WorldScreen::Upgrade && rouletteController && rouletteController->popupOpen() && rouletteController->stopEnabled;
+        const bool spinning = MainController::worldScreen == WorldScreen::Upgrade && rouletteController &&
+                              rouletteController->popupOpen() && rouletteController->stopEnabled;
         if (spinning || MainController::ExpectingFinishGame) ButtonPressPause();
         return;
     }

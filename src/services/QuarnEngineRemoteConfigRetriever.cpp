@@ -3,9 +3,9 @@
 #include "data/ConfigPrefsController.h"
 #include "data/GameBalance.h"
 #include "data/PlayerPrefsController.h"
+#include "economy/RouletteController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "economy/RouletteController.h"
 #include "host/RemoteConfig.h"
 
 namespace vallum {
@@ -102,7 +102,8 @@ void QuarnEngineRemoteConfigRetriever::ConfigureRoulette(const GameBalance& bala
         if (found != RoulettePrizesArrays.end()) prizes.push_back(*found);
     }
     if (prizes.size() != balance.roulettePrices.size()) {
-        Log::Error("[RemoteConfig] The number of prizes is unexpected; a prize template of the roulette may be missing");
+        Log::Error(
+            "[RemoteConfig] The number of prizes is unexpected; a prize template of the roulette may be missing");
     }
     RouletteController::SetRoulettePrices(std::move(prizes), balance.roulettePrices);
 }

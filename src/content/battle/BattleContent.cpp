@@ -6,6 +6,7 @@
 #include "battle/WaveController.h"
 #include "content/Content.h"
 #include "content/audio/AudioContent.h"
+#include "content/economy/EconomyContent.h"
 #include "content/interface/BattleDisplay.h"
 #include "content/interface/Potions.h"
 #include "content/kit/Kit.h"
@@ -18,7 +19,6 @@
 #include "interface/UIController.h"
 #include "map/AchievementsController.h"
 #include "map/UIIncomeColonies.h"
-#include "content/economy/EconomyContent.h"
 #include "menus/CastleUpgradeController.h"
 
 namespace vallum {

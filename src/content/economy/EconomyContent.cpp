@@ -26,7 +26,8 @@ void FillCatalogue(IconLoader& icons) {
     for (int i = 0; i < kHeroCount; ++i) icons.Add("hero" + ToText(i), FigurePicture("hero/" + ToText(i)));
     for (int i = 0; i < kMercenaryCount; ++i) icons.Add("mercenary" + ToText(i), FigurePicture(kMercenaryFigures[i]));
     for (const std::string potion : {"hp", "damage", "skills"}) {
-        for (const std::string& key : {potion + "_potion", potion + "_potion_pack"}) icons.Add(key, Sprite("goods/" + key));
+        for (const std::string& key : {potion + "_potion", potion + "_potion_pack"})
+            icons.Add(key, Sprite("goods/" + key));
         icons.Add("store_" + potion, Sprite("goods/" + potion + "_potion"));
     }
     for (const std::string_view name : kEnumNames<BoostType>) {

@@ -20,7 +20,8 @@ LayoutState& AddStates(Object& object, const States& states) {
 
 Image& Showcase(Kit::Parent parent, std::string name, const Place& place, Kit::Hue hue) {
     Image& plate = Kit::Picture(parent, std::move(name), Kit::CardSprite(hue), place);
-    Kit::Picture(plate, "light", Sprite::Glow(), Place::Fill(10), Image::Fit::Stretch).color = Kit::kGold.WithAlpha(0.3f);
+    Kit::Picture(plate, "light", Sprite::Glow(), Place::Fill(10), Image::Fit::Stretch).color =
+        Kit::kGold.WithAlpha(0.3f);
     return plate;
 }
 
@@ -51,7 +52,8 @@ Label& IconTimer(Kit::Parent icon, std::string name) {
     return Kit::Text(plate, std::move(name), Kit::kLight.Sized(16), Place::Fill(7, 0, 7, 0));
 }
 
-Toggle& ReminderToggle(Kit::Parent parent, std::string name, const char* key, const Place& place, Callback<bool> change) {
+Toggle& ReminderToggle(Kit::Parent parent, std::string name, const char* key, const Place& place,
+                       Callback<bool> change) {
     Toggle& toggle = Kit::Checkbox(parent, std::move(name), "", Kit::kNote, place);
     toggle.label->SetKey(key);
     toggle.onChange = std::move(change);
@@ -59,8 +61,11 @@ Toggle& ReminderToggle(Kit::Parent parent, std::string name, const char* key, co
 }
 
 GoodsPopup BuildGoodsPopup(Object& root, std::string titleKey, float width, Callback<> onClose) {
-    const auto window = Kit::Window(root, {.title = std::move(titleKey), .size{width, 480}, .order = Kit::Order::kPopup, .onClose = std::move(onClose)});
-    return {window, Showcase(window.body, "stage", Place::Fill(6, 0, 6, 82)).Owner(), Kit::Row(window.body, "buttons", Place::Bottom(4, 66), 16)};
+    const auto window = Kit::Window(
+        root,
+        {.title = std::move(titleKey), .size{width, 480}, .order = Kit::Order::kPopup, .onClose = std::move(onClose)});
+    return {window, Showcase(window.body, "stage", Place::Fill(6, 0, 6, 82)).Owner(),
+            Kit::Row(window.body, "buttons", Place::Bottom(4, 66), 16)};
 }
 
 Label& StageLine(Object& stage, std::string name, float size) {

@@ -23,7 +23,8 @@ Label& OldPrice(Kit::Parent parent, std::string name, const TextStyle& style, co
 Label& Seal(Kit::Parent parent, std::string name, const Place& place);
 /// A small dark plate under a side icon, for a time.
 Label& IconTimer(Kit::Parent icon, std::string name);
-Toggle& ReminderToggle(Kit::Parent parent, std::string name, const char* key, const Place& place, Callback<bool> change);
+Toggle& ReminderToggle(Kit::Parent parent, std::string name, const char* key, const Place& place,
+                       Callback<bool> change);
 
 /// A popup that shows goods on a showcase, over a row for buttons.
 struct GoodsPopup {

@@ -40,20 +40,23 @@ Cell& BuildTrack(Object& row, int index, float height, float pictureSize) {
     cell.icon = Kit::Picture(plate, "icon", {}, Place::Top(74, pictureSize, 20));
     cell.amountText = Kit::Text(plate, "amountText", Kit::kLight.Sized(34), line);
     cell.descriptionText = Kit::Text(plate, "descriptionText", Kit::kLight.Sized(17).Wrapped(), line);
-    cell.btnInfo = Kit::RoundButton(plate, "btnInfo", Hue::Blue, "icons/info", Place::At(Anchor::kTopRight, {-12, -74}, {46, 46}),
-        {static_cast<SubscriptionGiftController*>(&cell), &SubscriptionGiftController::OpenInfo});
+    cell.btnInfo =
+        Kit::RoundButton(plate, "btnInfo", Hue::Blue, "icons/info", Place::At(Anchor::kTopRight, {-12, -74}, {46, 46}),
+                         {static_cast<SubscriptionGiftController*>(&cell), &SubscriptionGiftController::OpenInfo});
     return cell;
 }
 
 SubscriptionViewController& BuildPage(Object& page, EmperorGiftsController& gifts) {
     auto& view = page.Add<SubscriptionViewController>();
     Object& row = Kit::Row(page, "tracks", Place::Top(12, 252), 10);
-    for (int i = 0; i < kTracks; ++i) view.susbcriptionGroupViews.push_back(BuildTrack<SubscriptionGiftController>(row, i, 252, 102));
+    for (int i = 0; i < kTracks; ++i)
+        view.susbcriptionGroupViews.push_back(BuildTrack<SubscriptionGiftController>(row, i, 252, 102));
     view.subtitleText = Kit::Text(page, "subtitleText", Kit::kBody.Colored(Kit::kLeaf), Place::Top(268, 36, 16));
     view.subtitleGO = view.subtitleText->Owner();
 
     const Callback<> subscribe{&gifts, &EmperorGiftsController::Subscribe};
-    Button& buy = Kit::TextButton(page, "Subscribe", Hue::Green, "", Place::At(Anchor::kBottom, {0, 20}, {280, 72}), subscribe);
+    Button& buy =
+        Kit::TextButton(page, "Subscribe", Hue::Green, "", Place::At(Anchor::kBottom, {0, 20}, {280, 72}), subscribe);
     view.buyButtonGO = buy.Owner();
     view.buyButtonText = buy.label;
     view.trialGO = Kit::Box(page, "trialGO", Place::Bottom(20, 72, 22));
@@ -64,7 +67,10 @@ SubscriptionViewController& BuildPage(Object& page, EmperorGiftsController& gift
 
 void BuildGifts(Object& root) {
     auto& gifts = root.Add<EmperorGiftsController>();
-    const auto window = Kit::Window(root, {.title = "STORE/emperor_title", .size = kWindowSize, .onClose{&gifts, &EmperorGiftsController::CloseStore}, .closeName = "CloseStore"});
+    const auto window = Kit::Window(root, {.title = "STORE/emperor_title",
+                                           .size = kWindowSize,
+                                           .onClose{&gifts, &EmperorGiftsController::CloseStore},
+                                           .closeName = "CloseStore"});
     Object& room = BesideTheEmperor(window.body);
     gifts.tabsBehindParent = Kit::Box(room, "tabsBehind");
     Image& pages = Kit::Panel(room, "pages", Kit::Surface::Inset, Place::Fill(0, 54, 0, 52));
@@ -73,8 +79,9 @@ void BuildGifts(Object& root) {
     gifts.tabOffImg = Kit::TabSprite(false);
     for (const std::string period : {"weekly", "monthly"}) {
         const int index = gifts.tabs.Count();
-        Button& tab = Kit::Tab(gifts.tabsBehindParent, "tabs" + ToText(index), "", Place::At(Anchor::kTopLeft, {14 + 246 * index, -2}, {240, 56}),
-            {&gifts, [&gifts, index] { gifts.ChangeTab(index); }}, "goods/subscription_" + period);
+        Button& tab = Kit::Tab(gifts.tabsBehindParent, "tabs" + ToText(index), "",
+                               Place::At(Anchor::kTopLeft, {14 + 246 * index, -2}, {240, 56}),
+                               {&gifts, [&gifts, index] { gifts.ChangeTab(index); }}, "goods/subscription_" + period);
         // The selected tab's dark letters need no outline.
         tab.label = Kit::Caption(tab, "STORE/" + period, Kit::kHeading.Sized(24), Place::Fill(50, 5, 13, 11));
         gifts.tabs.push_back(tab);
@@ -82,21 +89,28 @@ void BuildGifts(Object& root) {
         (index == 0 ? gifts.weeklyController : gifts.monthlyController) = BuildPage(*gifts.tabContents.back(), gifts);
     }
     Object& links = Kit::Row(room, "links", Place::Bottom(0, 46), 12, Anchor::kRight);
-    Kit::TextButton(links, "Restore", Hue::Brown, "STORE/restore", Place::Sized(230, 46), {&gifts, &EmperorGiftsController::Restore});
-    Kit::TextButton(links, "ShowPrivacy", Hue::Brown, "STORE/privacy", Place::Sized(230, 46), {&gifts, &EmperorGiftsController::ShowPrivacy});
+    Kit::TextButton(links, "Restore", Hue::Brown, "STORE/restore", Place::Sized(230, 46),
+                    {&gifts, &EmperorGiftsController::Restore});
+    Kit::TextButton(links, "ShowPrivacy", Hue::Brown, "STORE/privacy", Place::Sized(230, 46),
+                    {&gifts, &EmperorGiftsController::ShowPrivacy});
 }
 
 void BuildClaim(Object& root) {
     auto& claim = root.Add<EmperorClaimController>();
-    const auto window = Kit::Window(root, {.title = "STORE/emperor_title", .size = kWindowSize, .onClose{&claim, &EmperorClaimController::CloseStore}, .closeName = "CloseStore"});
+    const auto window = Kit::Window(root, {.title = "STORE/emperor_title",
+                                           .size = kWindowSize,
+                                           .onClose{&claim, &EmperorClaimController::CloseStore},
+                                           .closeName = "CloseStore"});
     Object& room = BesideTheEmperor(window.body);
     Image& banner = Kit::Panel(room, "banner", Kit::Surface::Dark, Place::Top(4, 62, 12));
     claim.descriptionText = Kit::Text(banner, "descriptionText", Kit::kTitle.Sized(30), Place::Fill(16, 4, 16, 6));
     Object& row = Kit::Row(room, "tracks", Place::Top(80, 380), 12);
     for (int i = 0; i < kTracks; ++i) {
         auto& cell = BuildTrack<SubscriptionClaimGiftController>(row, i, 380, 150);
-        cell.claimButton = Kit::TextButton(cell, "claimButton" + ToText(i), Hue::Green, "STORE/claim", Place::Bottom(20, 64, 18), {&cell, &SubscriptionClaimGiftController::Claim});
-        cell.remainTimeText = Kit::Counter(cell, "remainTimeText" + ToText(i), "icons/clock", Place::Bottom(32, 40, 26));
+        cell.claimButton = Kit::TextButton(cell, "claimButton" + ToText(i), Hue::Green, "STORE/claim",
+                                           Place::Bottom(20, 64, 18), {&cell, &SubscriptionClaimGiftController::Claim});
+        cell.remainTimeText =
+            Kit::Counter(cell, "remainTimeText" + ToText(i), "icons/clock", Place::Bottom(32, 40, 26));
         cell.remainTimeGO = cell.remainTimeText->Owner().Parent();
         claim.claimGroupItemControllers.push_back(cell);
     }
@@ -105,7 +119,11 @@ void BuildClaim(Object& root) {
 
 void BuildInfo(Object& root) {
     auto& info = root.Add<PopupSubscriptionInfo>();
-    const auto window = Kit::Window(root, {.title = "STORE/each_gift", .size{720, 360}, .order = Kit::Order::kPopup, .onClose{&info, &PopupSubscriptionInfo::CloseWindow}, .closeName = "CloseWindow"});
+    const auto window = Kit::Window(root, {.title = "STORE/each_gift",
+                                           .size{720, 360},
+                                           .order = Kit::Order::kPopup,
+                                           .onClose{&info, &PopupSubscriptionInfo::CloseWindow},
+                                           .closeName = "CloseWindow"});
     Object& row = Kit::Row(window.body, "items", Place::Fill(), 14);
     for (int i = 0; i < kInfoCells; ++i) {
         auto& cell = Showcase(row, "item", Place::Sized(200, 240)).Owner().Add<PopupItemInfo>();
@@ -120,18 +138,21 @@ void BuildGift(Object& root) {
     auto& gift = root.Add<PopupGift>();
     const GoodsPopup parts = BuildGoodsPopup(root, "STORE/gift_title", 560);
     gift.icon = Prize(parts.stage, "icon", {}, {90, 36}, 180);
-    gift.dayText = Kit::Text(parts.stage, "dayText", Kit::kLight.Sized(40).Colored(Kit::kGold).Wrapped(), Place::Left(22, 180, 70));
+    gift.dayText = Kit::Text(parts.stage, "dayText", Kit::kLight.Sized(40).Colored(Kit::kGold).Wrapped(),
+                             Place::Left(22, 180, 70));
     Object& side = Kit::Box(parts.stage, "side", Place::Fill(180, 0, 0, 0));
     gift.amountText = StageLine(side, "amountText");
     gift.descriptionText = StageLine(side, "descriptionText", 30);
-    Kit::TextButton(parts.buttons, "CloseWindow", Hue::Green, "NORMAL/ok", kPopupButton, {&gift, &PopupGift::CloseWindow});
+    Kit::TextButton(parts.buttons, "CloseWindow", Hue::Green, "NORMAL/ok", kPopupButton,
+                    {&gift, &PopupGift::CloseWindow});
 }
 
 }  // namespace
 
 void AddEmperorIcon(Object& homeIcons, Object& gameController) {
     UIController& display = *gameController.Get<UIController>();
-    Button& button = Kit::RoundButton(homeIcons, "ButtonPressEmperorGift", Hue::Purple, "icons/emperor_gift", Place::Sized(80, 80), {&display, &UIController::ButtonPressEmperorGift});
+    Button& button = Kit::RoundButton(homeIcons, "ButtonPressEmperorGift", Hue::Purple, "icons/emperor_gift",
+                                      Place::Sized(80, 80), {&display, &UIController::ButtonPressEmperorGift});
     // The button is always there; a subscriber also sees a wreath and the number of waiting gifts on it.
     auto& marks = Kit::Box(button, "subscribed").Add<EmperorIconController>();
     Kit::Picture(marks, "wreath", "icons/laurel", Place::On(Anchor::kBottomRight, {-12, 14}, {38, 38}));

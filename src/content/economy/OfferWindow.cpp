@@ -20,23 +20,29 @@ RewardItemController& BuildSlot(Object& row) {
     auto& slot = plate.Owner().Add<RewardItemController>();
     slot.imgIcon = Kit::Picture(plate, "imgIcon", {}, Place::Top(16, 122, 16));
     slot.txtAmount = Kit::Text(plate, "txtAmount", Kit::kLight.Sized(22), Place::Bottom(42, 32, 12));
-    slot.txtDescription = Kit::Text(plate, "txtDescription", Kit::kLight.Sized(19).Colored(Kit::kGold), Place::Bottom(17, 26, 12));
+    slot.txtDescription =
+        Kit::Text(plate, "txtDescription", Kit::kLight.Sized(19).Colored(Kit::kGold), Place::Bottom(17, 26, 12));
     return slot;
 }
 
 void BuildOffer(Object& root) {
     auto& offer = root.Add<OfferController>();
-    const auto window = Kit::Window(root, {.size{960, 540}, .onClose{&offer, &OfferController::CloseStore}, .closeName = "CloseStore"});
+    const auto window =
+        Kit::Window(root, {.size{960, 540}, .onClose{&offer, &OfferController::CloseStore}, .closeName = "CloseStore"});
     offer.titleText = window.title;
 
     Object& poster = Kit::Box(window.body, "poster", Place::Left(0, 330));
-    offer.layoutState = AddStates(root, {{"specialoffer", {Showcase(poster, "crimson", Place::Fill(), Hue::Red).Owner()}},
-                                         {"weekend", {Showcase(poster, "violet", Place::Fill(), Hue::Purple).Owner()}}});
+    offer.layoutState =
+        AddStates(root, {{"specialoffer", {Showcase(poster, "crimson", Place::Fill(), Hue::Red).Owner()}},
+                         {"weekend", {Showcase(poster, "violet", Place::Fill(), Hue::Purple).Owner()}}});
     offer.picture = Prize(poster, "picture", {}, {0, 40}, 250);
-    offer.pictures = {Sprite("goods/gift"), Sprite("goods/starter_pack"), Sprite("goods/special_offer"), Sprite("goods/weekend_offer")};
-    offer.descriptionText = Kit::Text(poster, "descriptionText", Kit::kLight.Sized(25).Wrapped(), Place::Bottom(24, 96, 22));
+    offer.pictures = {Sprite("goods/gift"), Sprite("goods/starter_pack"), Sprite("goods/special_offer"),
+                      Sprite("goods/weekend_offer")};
+    offer.descriptionText =
+        Kit::Text(poster, "descriptionText", Kit::kLight.Sized(25).Wrapped(), Place::Bottom(24, 96, 22));
     offer.discountText = Seal(poster, "discountText", Place::On(Anchor::kTopLeft, {44, -44}, {108, 108}));
-    Kit::Text(offer.discountText, "off", Kit::kLight.Sized(17).Upper(), Place::Centered({0, -24}, {60, 20})).SetKey("STORE/off");
+    Kit::Text(offer.discountText, "off", Kit::kLight.Sized(17).Upper(), Place::Centered({0, -24}, {60, 20}))
+        .SetKey("STORE/off");
     offer.discountText->Sibling<Widget>()->SetAnchoredPosition({0, 9});
 
     Object& side = Kit::Box(window.body, "side", Place::Fill(346, 0, 0, 0));
@@ -56,9 +62,12 @@ void BuildOffer(Object& root) {
 
 void AddOfferIcon(Object& homeIcons) {
     auto& controller = homeIcons.Add<IconOfferController>();
-    Button& button = Kit::RoundButton(homeIcons, "ButtonPressOffer", Hue::Red, {}, Place::Sized(80, 80), [] { Economy::Display().ButtonPressOffer(); });
+    Button& button = Kit::RoundButton(homeIcons, "ButtonPressOffer", Hue::Red, {}, Place::Sized(80, 80),
+                                      [] { Economy::Display().ButtonPressOffer(); });
     button.icon->SetEnabled(false);
-    const auto picture = [&](const char* art) -> Object& { return Kit::Picture(button, "picture", art, Place::Fill(7, 3, 7, 11)).Owner(); };
+    const auto picture = [&](const char* art) -> Object& {
+        return Kit::Picture(button, "picture", art, Place::Fill(7, 3, 7, 11)).Owner();
+    };
     controller.icon = button.Owner();
     controller.starterPackGO = picture("goods/starter_pack");
     controller.specialOfferGO = picture("goods/special_offer");
@@ -66,7 +75,9 @@ void AddOfferIcon(Object& homeIcons) {
     controller.timeLeftText = IconTimer(button, "timeLeftText");
 }
 
-void RegisterOffer() { Template::Register(ResourcesConstants::CANVAS_OFFER, BuildOffer); }
+void RegisterOffer() {
+    Template::Register(ResourcesConstants::CANVAS_OFFER, BuildOffer);
+}
 
 }  // namespace EconomyParts
 

@@ -13,24 +13,29 @@ namespace {
 using Kit::Hue;
 
 /// The panel is one button, which rises from the bottom edge.
-void BuildSlidingPanel(Object& root, SlidingOffer& offer, const char* name, const char* key, const char* icon, float lift, Callback<> click) {
+void BuildSlidingPanel(Object& root, SlidingOffer& offer, const char* name, const char* key, const char* icon,
+                       float lift, Callback<> click) {
     root.Add<Canvas>(Kit::Order::kBanner);
     Object& panel = Kit::Box(root, "mainTransform", Place::On(Anchor::kBottom, {0, 0}, {0, 0}));
     offer.mainTransform = panel.Get<Widget>();
-    Button& button = Kit::TextButton(panel, name, Hue::Gold, "", Place::At(Anchor::kBottom, {-10, lift}, {300, 92}), std::move(click), icon);
+    Button& button = Kit::TextButton(panel, name, Hue::Gold, "", Place::At(Anchor::kBottom, {-10, lift}, {300, 92}),
+                                     std::move(click), icon);
     Kit::Caption(button, key, Kit::kLight.Sized(19).Upper(), Place::Fill(74, 9, 14, 55));
     Kit::Picture(button, "coin", "icons/coin", Place::At(Anchor::kLeft, {92, -8}, {36, 36}));
-    offer.textMoneyReward = Kit::Text(button, "textMoneyReward", Kit::kLight.Sized(32).Left(), Place::Fill(136, 34, 14, 16));
+    offer.textMoneyReward =
+        Kit::Text(button, "textMoneyReward", Kit::kLight.Sized(32).Left(), Place::Fill(136, 34, 14, 16));
 }
 
 void BuildMoneyForVideo(Object& root) {
     auto& offer = root.Add<MoneyForVideo>();
-    BuildSlidingPanel(root, offer, "ButtonPressPlayVideo", "REWARD/video_gold", "icons/video", -12, {&offer, &MoneyForVideo::ButtonPressPlayVideo});
+    BuildSlidingPanel(root, offer, "ButtonPressPlayVideo", "REWARD/video_gold", "icons/video", -12,
+                      {&offer, &MoneyForVideo::ButtonPressPlayVideo});
 }
 
 void BuildMoneyForRate(Object& root) {
     auto& offer = root.Add<MoneyForRate>();
-    BuildSlidingPanel(root, offer, "ButtonPressRateGame", "REWARD/rate_gold", "icons/star", -67, {&offer, &MoneyForRate::ButtonPressRateGame});
+    BuildSlidingPanel(root, offer, "ButtonPressRateGame", "REWARD/rate_gold", "icons/star", -67,
+                      {&offer, &MoneyForRate::ButtonPressRateGame});
 }
 
 /// Returns the label of the reward.
@@ -41,9 +46,12 @@ Label& BuildVideoPopup(Object& root, Popup& popup, const std::string& key, const
     popup.imageBackground = parts.window.shade;
     Prize(parts.stage, "picture", picture, {-130, 30}, 170);
     StageLine(parts.stage, "hint", 24).SetKey(key + "_description");
-    Kit::TextButton(parts.buttons, "ButtonPressClose", Hue::Red, "STORE/not_now", kPopupButton, {&popup, &Popup::ButtonPressClose});
-    Kit::TextButton(parts.buttons, "ButtonPressPlayVideo", Hue::Green, "REWARD/watch", kPopupButton, {&popup, &Popup::ButtonPressPlayVideo}, "icons/video");
-    return Kit::Text(parts.stage, "textReward", Kit::kLight.Sized(54).Colored(Kit::kGold).Wrapped(), Place::Centered({110, 30}, {270, 150}));
+    Kit::TextButton(parts.buttons, "ButtonPressClose", Hue::Red, "STORE/not_now", kPopupButton,
+                    {&popup, &Popup::ButtonPressClose});
+    Kit::TextButton(parts.buttons, "ButtonPressPlayVideo", Hue::Green, "REWARD/watch", kPopupButton,
+                    {&popup, &Popup::ButtonPressPlayVideo}, "icons/video");
+    return Kit::Text(parts.stage, "textReward", Kit::kLight.Sized(54).Colored(Kit::kGold).Wrapped(),
+                     Place::Centered({110, 30}, {270, 150}));
 }
 
 void BuildDamageForVideo(Object& root) {
@@ -61,8 +69,11 @@ void BuildRewardPotion(Object& root) {
     const GoodsPopup parts = BuildGoodsPopup(root, "REWARD/potion_title", 620);
     popup.imgItem = Prize(parts.stage, "imgItem", {}, {0, 36}, 190);
     popup.txtTitle = StageLine(parts.stage, "txtTitle");
-    Kit::TextButton(parts.buttons, "CloseWindow", Hue::Blue, "BANK/collect", kPopupButton, {&popup, &PopupRewardPotion::CloseWindow});
-    popup.buttonAd = Kit::TextButton(parts.buttons, "buttonAd", Hue::Green, "REWARD/one_more", kPopupButton, {&popup, &PopupRewardPotion::DuplicateByVideo}, "icons/video").Owner();
+    Kit::TextButton(parts.buttons, "CloseWindow", Hue::Blue, "BANK/collect", kPopupButton,
+                    {&popup, &PopupRewardPotion::CloseWindow});
+    popup.buttonAd = Kit::TextButton(parts.buttons, "buttonAd", Hue::Green, "REWARD/one_more", kPopupButton,
+                                     {&popup, &PopupRewardPotion::DuplicateByVideo}, "icons/video")
+                         .Owner();
 }
 
 void BuildRewardAnimation(Object& root, const char* picture) {
@@ -84,7 +95,8 @@ void RegisterRewards() {
     Template::Register("Canvas/CanvasXPForVideo", BuildXpForVideo);
     Template::Register(ResourcesConstants::POPUP_REWARD_POTION, BuildRewardPotion);
     const std::pair<const char*, const char*> animations[] = {{ResourcesConstants::CANVAS_MONEY_REWARD, "goods/gold3"},
-        {"Canvas/CanvasDamageReward", "icons/extra_damage"}, {"Canvas/CanvasXPReward", "goods/xp_points"}};
+                                                              {"Canvas/CanvasDamageReward", "icons/extra_damage"},
+                                                              {"Canvas/CanvasXPReward", "goods/xp_points"}};
     for (const auto& [path, picture] : animations) {
         Template::Register(path, [picture = picture](Object& root) { BuildRewardAnimation(root, picture); });
     }

@@ -25,7 +25,8 @@ void BuildCell(Object& root) {
 void BuildIcon(Object& root) {
     Widget::Put(root, Place::Sized(84, 84));
     auto& icon = root.Add<UIRouletteIcon>();
-    Button& button = Kit::RoundButton(root, "OpenRoulette", Hue::Gold, {}, Place::Sized(80, 80), {&icon, &UIRouletteIcon::Open});
+    Button& button =
+        Kit::RoundButton(root, "OpenRoulette", Hue::Gold, {}, Place::Sized(80, 80), {&icon, &UIRouletteIcon::Open});
     button.icon->SetEnabled(false);
     Kit::Picture(button, "wheel", "icons/roulette", Place::Fill(8, 5, 8, 11));
     icon.freespinTimerText = IconTimer(button, "freespinTimerText");
@@ -37,7 +38,8 @@ void BuildIcon(Object& root) {
 
 GoodsPopup BuildPrizeFrame(Object& root, RoulettePopup& popup, const char* titleKey, float width) {
     const GoodsPopup parts = BuildGoodsPopup(root, titleKey, width);
-    Kit::TextButton(parts.buttons, "TryEndPopup", Hue::Green, "BANK/collect", kPopupButton, {&popup, &RoulettePopup::TryEndPopup});
+    Kit::TextButton(parts.buttons, "TryEndPopup", Hue::Green, "BANK/collect", kPopupButton,
+                    {&popup, &RoulettePopup::TryEndPopup});
     return parts;
 }
 
@@ -46,7 +48,8 @@ void BuildPrizePopup(Object& root) {
     Object& stage = BuildPrizeFrame(root, popup, "ROULETTE/you_win", 480).stage;
     popup.image = Prize(stage, "image", {}, {0, 46}, 170);
     popup.value = Kit::Text(stage, "value", Kit::kLight.Sized(46), Place::Bottom(48, 54, 20));
-    popup.description = Kit::Text(stage, "description", Kit::kLight.Sized(24).Colored(Kit::kGold), Place::Bottom(20, 30, 20));
+    popup.description =
+        Kit::Text(stage, "description", Kit::kLight.Sized(24).Colored(Kit::kGold), Place::Bottom(20, 30, 20));
 }
 
 void BuildJackpotPopup(Object& root) {
@@ -55,7 +58,8 @@ void BuildJackpotPopup(Object& root) {
     Prize(stage, "jackpot", "goods/prize_jackpot", {-160, 0}, 230);
     Object& column = Kit::Column(stage, "prizes", Place::Right(30, 270), 22, Anchor::kCenter);
     for (const char* icon : {"icons/gem", "icons/coin", "icons/experience"}) {
-        popup.values.push_back(Kit::Counter(column, "values" + ToText(popup.values.Count()), icon, Place::Sized(240, 56)));
+        popup.values.push_back(
+            Kit::Counter(column, "values" + ToText(popup.values.Count()), icon, Place::Sized(240, 56)));
     }
 }
 
@@ -85,7 +89,9 @@ void AddRoulette(Object& gameController) {
     roulette.tuneReward = Sound("ui/roulette_prize");
 
     roulette.roulettePanel = Object::Create("roulettePanel");
-    const auto window = Kit::Window(*roulette.roulettePanel, {.title = "ROULETTE/title", .size{940, 620}, .onClose{&roulette, &RouletteController::CloseRoulette}});
+    const auto window = Kit::Window(
+        *roulette.roulettePanel,
+        {.title = "ROULETTE/title", .size{940, 620}, .onClose{&roulette, &RouletteController::CloseRoulette}});
     roulette.closeButton = window.close;
     BuildWheel(roulette, window.body);
 
@@ -93,11 +99,16 @@ void AddRoulette(Object& gameController) {
     Image& poster = Showcase(side, "poster", Place::Top(14, 256), Hue::Red);
     Prize(poster, "jackpot", "goods/prize_jackpot", {0, 40}, 140);
     Kit::Caption(poster, "ROULETTE/description", Kit::kLight.Sized(21).Wrapped(), Place::Bottom(18, 76, 20));
-    roulette.spinStopButton = Kit::TextButton(side, "spinStopButton", Hue::Green, "ROULETTE/spin", Place::Top(286, 84, 20), {&roulette, &RouletteController::TrySpinStopRoulette});
+    roulette.spinStopButton =
+        Kit::TextButton(side, "spinStopButton", Hue::Green, "ROULETTE/spin", Place::Top(286, 84, 20),
+                        {&roulette, &RouletteController::TrySpinStopRoulette});
     roulette.freespinTimerObject = Kit::Box(side, "freespinTimerObject", Place::Top(378, 78));
     Kit::Caption(roulette.freespinTimerObject, "ROULETTE/next_spin", Kit::kNote.Sized(21), Place::Top(0, 30));
-    roulette.freespinTimerText = Kit::Counter(roulette.freespinTimerObject, "freespinTimerText", "icons/clock", Place::Bottom(2, 42, 70));
-    roulette.notificationToggle = ReminderToggle(side, "notificationToggle", "ROULETTE/remind", Place::Bottom(12, 38, 6), {&roulette, &RouletteController::SetNotificationAvailability});
+    roulette.freespinTimerText =
+        Kit::Counter(roulette.freespinTimerObject, "freespinTimerText", "icons/clock", Place::Bottom(2, 42, 70));
+    roulette.notificationToggle =
+        ReminderToggle(side, "notificationToggle", "ROULETTE/remind", Place::Bottom(12, 38, 6),
+                       {&roulette, &RouletteController::SetNotificationAvailability});
     roulette.roulettePanel->SetActive(false);
 }
 
@@ -116,9 +127,12 @@ List<RoulettePrize> RoulettePrizeTemplates() {
     for (const std::string name : {"respin", "gems", "gold", "xp", "jackpot"}) {
         const auto type = static_cast<PrizeType>(prizes.Count());
         const Sprite picture("goods/prize_" + name);
-        prizes.push_back({.sprite = picture, .type = type, .dontShowValue = type == PrizeType::RESPIN || type == PrizeType::JACKPOT,
+        prizes.push_back({.sprite = picture,
+                          .type = type,
+                          .dontShowValue = type == PrizeType::RESPIN || type == PrizeType::JACKPOT,
                           .popupPrefabName = type == PrizeType::JACKPOT ? "PopupJackpot" : "PopupPrize",
-                          .descriptionKey = "ROULETTE/" + name, .popupSprite = picture});
+                          .descriptionKey = "ROULETTE/" + name,
+                          .popupSprite = picture});
     }
     return prizes;
 }

@@ -66,7 +66,8 @@ void BuildCell(Object& root) {
     cell.layoutState = AddStates(root, states);
 }
 
-OfferPacksController::PackView BuildPack(Object& page, const std::string& name, Hue hue, const char* buttonName, Callback<> buy) {
+OfferPacksController::PackView BuildPack(Object& page, const std::string& name, Hue hue, const char* buttonName,
+                                         Callback<> buy) {
     OfferPacksController::PackView view;
     view.root = Showcase(page, name, Place::Sized(526, 464), hue).Owner();
     view.nameText = Kit::Text(view.root, name + "NameText", Kit::kTitle, Place::Top(16, 44, 90));
@@ -75,7 +76,8 @@ OfferPacksController::PackView BuildPack(Object& page, const std::string& name, 
     for (int i = 0; i < kPackSlots; ++i) {
         Image& slot = Kit::Panel(slots, "slot", Kit::Surface::Glass, Place::Sized(114, 112));
         view.items.push_back(Kit::Picture(slot, "item", {}, Place::Fill(8, 4, 8, 30)));
-        view.itemsTexts.push_back(Kit::Text(slot, name + "ItemsTexts" + ToText(i), Kit::kLight.Sized(24), Place::Bottom(4, 30, 6)));
+        view.itemsTexts.push_back(
+            Kit::Text(slot, name + "ItemsTexts" + ToText(i), Kit::kLight.Sized(24), Place::Bottom(4, 30, 6)));
     }
     Object& foot = Kit::Row(view.root, "foot", Place::Bottom(20, 66), 20);
     view.oldPrice = OldPrice(foot, name + "OldPrice", Kit::kLight.Sized(24), Place::Sized(140, 36));
@@ -86,8 +88,10 @@ OfferPacksController::PackView BuildPack(Object& page, const std::string& name, 
 OfferPacksController& BuildOffers(Object& page) {
     auto& offers = page.Add<OfferPacksController>();
     for (int i = 1; i <= kPackHeaders; ++i) offers.headers.emplace_back("goods/offer_pack" + ToText(i));
-    offers.offer1 = BuildPack(page, "offer1", Hue::Red, "BuyFixedOffer", {&offers, &OfferPacksController::BuyFixedOffer});
-    offers.offer2 = BuildPack(page, "offer2", Hue::Blue, "BuySecondOffer", {&offers, &OfferPacksController::BuySecondOffer});
+    offers.offer1 =
+        BuildPack(page, "offer1", Hue::Red, "BuyFixedOffer", {&offers, &OfferPacksController::BuyFixedOffer});
+    offers.offer2 =
+        BuildPack(page, "offer2", Hue::Blue, "BuySecondOffer", {&offers, &OfferPacksController::BuySecondOffer});
     Label& limited = Seal(offers.offer1.root, "limited", Place::On(Anchor::kTopLeft, {56, -104}, {96, 96}));
     limited.SetKey("STORE/limited");
     offers.offer1LimitedTimeGO = limited.Owner().Parent();
@@ -96,22 +100,29 @@ OfferPacksController& BuildOffers(Object& page) {
 
 void BuildStore(Object& root) {
     auto& store = root.Add<StoreUIController>();
-    const auto window = Kit::Window(root, {.title = "STORE/title", .size{1180, 640}, .onClose{&store, &StoreUIController::CloseStore}, .closeName = "CloseStore"});
+    const auto window = Kit::Window(root, {.title = "STORE/title",
+                                           .size{1180, 640},
+                                           .onClose{&store, &StoreUIController::CloseStore},
+                                           .closeName = "CloseStore"});
     store.tabsBehindParent = Kit::Box(window.body, "tabsBehind");
     Image& pages = Kit::Panel(window.body, "pages", Kit::Surface::Inset, Place::Fill(0, 56, 0, 2));
     store.tabsFrontParent = Kit::Box(window.body, "tabsFront");
     store.tabNormalSprite = Kit::TabSprite(false);
     store.tabHighlightedSprite = Kit::TabSprite(true);
-    store.rubyText = Kit::Counter(window.body, "rubyText", "icons/gem", Place::At(Anchor::kTopRight, {-6, -6}, {170, 40}));
+    store.rubyText =
+        Kit::Counter(window.body, "rubyText", "icons/gem", Place::At(Anchor::kTopRight, {-6, -6}, {170, 40}));
     store.storeItem = Template("StoreItem", BuildCell);
 
     // The heroes' tab stands last, since it is not always there.
-    const std::tuple<const char*, const char*, int> tabs[] = {
-        {"STORE/gems", "icons/gem", 1}, {"STORE/potions", "goods/hp_potion", 2}, {"STORE/heroes", "icons/heroes", 3}, {"STORE/offers", "icons/offer", 0}};
+    const std::tuple<const char*, const char*, int> tabs[] = {{"STORE/gems", "icons/gem", 1},
+                                                              {"STORE/potions", "goods/hp_potion", 2},
+                                                              {"STORE/heroes", "icons/heroes", 3},
+                                                              {"STORE/offers", "icons/offer", 0}};
     for (const auto& [key, icon, column] : tabs) {
         const int index = store.tabsButtons.Count();
         store.tabsButtons.push_back(Kit::Tab(store.tabsBehindParent, "tabsButtons" + ToText(index), key,
-            Place::At(Anchor::kTopLeft, {14 + 214 * column, -4}, {208, 56}), {&store, [&store, index] { store.SetMenu(index); }}, icon));
+                                             Place::At(Anchor::kTopLeft, {14 + 214 * column, -4}, {208, 56}),
+                                             {&store, [&store, index] { store.SetMenu(index); }}, icon));
     }
     for (Handle<Object>* content : {&store.gemsContent, &store.potionsContent, &store.unitsContent}) {
         const int columns = content == &store.potionsContent ? 3 : 6;
@@ -128,7 +139,8 @@ void BuildItemObtained(Object& root) {
     const GoodsPopup parts = BuildGoodsPopup(root, "STORE/obtained");
     popup.imgItem = Prize(parts.stage, "imgItem", {}, {0, 36}, 190);
     popup.txtTitle = StageLine(parts.stage, "txtTitle");
-    Kit::TextButton(parts.buttons, "CloseWindow", Hue::Green, "NORMAL/ok", kPopupButton, {&popup, &PopupItemInfo::CloseWindow});
+    Kit::TextButton(parts.buttons, "CloseWindow", Hue::Green, "NORMAL/ok", kPopupButton,
+                    {&popup, &PopupItemInfo::CloseWindow});
 }
 
 void BuildConfirmation(Object& root) {
@@ -137,16 +149,21 @@ void BuildConfirmation(Object& root) {
     popup.imgBorder = Kit::Picture(parts.stage, "imgBorder", Sprite::Glow(), Place::Centered({0, 30}, {260, 240}));
     popup.imgItem = Kit::Picture(parts.stage, "imgItem", "goods/gift", Place::Centered({0, 36}, {190, 190}));
     popup.txtTitle = StageLine(parts.stage, "txtTitle", 30);
-    popup.txtAmount = Kit::Text(parts.stage, "txtAmount", Kit::kLight.Sized(40), Place::Centered({124, -20}, {100, 50}));
+    popup.txtAmount =
+        Kit::Text(parts.stage, "txtAmount", Kit::kLight.Sized(40), Place::Centered({124, -20}, {100, 50}));
     popup.layoutState = AddStates(root, {{"BOOST", {popup.txtAmount->Owner()}}, {"MERCENARY", {}}});
-    popup.txtPrice = Kit::PriceButton(parts.buttons, "Buy", Kit::Currency::Gems, kPopupButton, {&popup, &PopupItemConfirmation::Buy}).label;
+    popup.txtPrice =
+        Kit::PriceButton(parts.buttons, "Buy", Kit::Currency::Gems, kPopupButton, {&popup, &PopupItemConfirmation::Buy})
+            .label;
 }
 
 void BuildOutOfGems(Object& root) {
     auto& window = root.Add<NoRubiesUiController>();
-    Kit::Dialog(root, {"STORE/out_of_gems_title", "STORE/out_of_gems", "goods/gems5",
-        {{"CloseWindow", Hue::Red, "STORE/not_now", {&window, &NoRubiesUiController::CloseWindow}},
-         {"GoToStore", Hue::Green, "STORE/title", {&window, &NoRubiesUiController::GoToStore}}}});
+    Kit::Dialog(root, {"STORE/out_of_gems_title",
+                       "STORE/out_of_gems",
+                       "goods/gems5",
+                       {{"CloseWindow", Hue::Red, "STORE/not_now", {&window, &NoRubiesUiController::CloseWindow}},
+                        {"GoToStore", Hue::Green, "STORE/title", {&window, &NoRubiesUiController::GoToStore}}}});
 }
 
 }  // namespace

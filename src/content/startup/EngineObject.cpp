@@ -1,5 +1,6 @@
 #include "ads/MediationController.h"
 #include "ads/X3MMediationController.h"
+#include "content/economy/EconomyContent.h"
 #include "content/startup/Achievements.h"
 #include "content/startup/StartupContent.h"
 #include "engine/storage/Settings.h"
@@ -16,7 +17,6 @@
 #include "services/QuarnEngineRemoteConfigRetriever.h"
 #include "services/QuarnEngineSocial.h"
 #include "services/QuarnEngineTimeRetriever.h"
-#include "content/economy/EconomyContent.h"
 #include "services/RateServerRetriever.h"
 
 namespace vallum {
@@ -89,8 +89,8 @@ QuarnEngineConfiguration& AddQuarnEngine() {
 
     root.Add<MediationController>().mediationConfiguration = AddMediationSettings(root);
     auto& balance = root.Add<QuarnEngineRemoteConfigRetriever>();
-balance.RoulettePrizesArrays = RoulettePrizeTemplates();
-balance.forceLocalConfig = Settings::GetBool("services.forceLocalBalance");
+    balance.RoulettePrizesArrays = RoulettePrizeTemplates();
+    balance.forceLocalConfig = Settings::GetBool("services.forceLocalBalance");
     AddAll<X3MMediationController, QuarnEngineGPG, QuarnEngineGameCenter, LocalNotificationsManager,
            QuarnEngineFirebase, QuarnEngineSocial, QuarnEngineGeoLocation, RateServerRetriever,
            QuarnEngineTimeRetriever, QuarnEngineIAP, QuarnEnginePrivacy, CrashReporters>(root);
