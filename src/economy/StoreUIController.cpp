@@ -16,6 +16,7 @@
 #include "framework/CanvasFrontlineUtil.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
+#include "menus/PopupHeroeConfirmation.h"
 #include "services/QuarnEngine.h"
 #include "services/QuarnEngineIAP.h"
 
@@ -36,9 +37,9 @@ void StoreUIController::Initialize(int showMenuTab) {
     Release();
     Purchases().onIAPConsumed.AddCallback({this, &StoreUIController::OnIAPConsumed});
     Touch_Battle::IsWindowBigOpen = true;
-    gemStoreItems = BuildCells(gameBalance.gemsPacks, *gemsContent);
-    potionStoreItems = BuildCells(gameBalance.potionPacks, *potionsContent);
-    unitsStoreItems = BuildCells(gameBalance.heroesPacks, *unitsContent);
+    gemStoreItems = BuildCells(gameBalance.gemsPacks, GEMS_TAB_INDEX);
+    potionStoreItems = BuildCells(gameBalance.potionPacks, POTION_TAB_INDEX);
+    unitsStoreItems = BuildCells(gameBalance.heroesPacks, HERO_TAB_INDEX);
     offerPacksController->Initialize();
 
     const bool atHome = MainController::IsAtHome();
@@ -52,11 +53,12 @@ void StoreUIController::Initialize(int showMenuTab) {
     }
 }
 
-StoreUIController::Cells StoreUIController::BuildCells(const List<StorePackDefinition>& packs, Object& content) {
+StoreUIController::Cells StoreUIController::BuildCells(const List<StorePackDefinition>& packs, int tab) {
+    Object& content = *shelves[tab].content;
     const DateTime serverTime = Platform().GetServerTime();
     Cells cells;
     for (const StorePackDefinition& pack : packs) {
-        const Handle<StoreItem> cell = Instantiate(storeItem, &content)->Get<StoreItem>();
+        const Handle<StoreItem> cell = Instantiate(shelves[tab].storeItem, &content)->Get<StoreItem>();
         cell->Initialize(pack, serverTime);
         cell->buyHandler = {this, &StoreUIController::BuyGemsHandler};
         cell->btnBuy->Owner().name += ToText(cells.Count());
@@ -86,7 +88,9 @@ void StoreUIController::BuyGemsHandler(const StorePackDefinition& packData, int 
             ->Get<PopupItemConfirmation>()
             ->Initialize(packData, finalPrice, {this, &StoreUIController::CallbackHandler});
     } else if (packData.price != 0) {
-        // PENDING(PopupHeroeConfirmation): the same with "Canvas/Store/PopupHeroeConfirmation"
+        Instantiate("Canvas/Store/PopupHeroeConfirmation")
+            ->Get<PopupHeroeConfirmation>()
+            ->Initialize(packData, finalPrice, {this, &StoreUIController::CallbackHandler});
     } else {
         CallbackHandler(packData, finalPrice);
     }

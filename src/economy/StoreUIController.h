@@ -17,13 +17,18 @@ public:
     static constexpr int HERO_TAB_INDEX = 2;
     static constexpr int OFFERS_TAB_INDEX = 3;
 
+    struct Shelf {
+        Handle<Object> content;
+        Template storeItem;
+    };
+
     Handle<Label> rubyText;
     Sprite tabNormalSprite, tabHighlightedSprite;
     Handle<Object> tabsBehindParent, tabsFrontParent;
     List<Handle<Object>> tabsMenu;
     List<Handle<Button>> tabsButtons;
-    Template storeItem;
-    Handle<Object> gemsContent, potionsContent, unitsContent;
+    /// By tab, the offers aside.
+    List<Shelf> shelves;
     Handle<OfferPacksController> offerPacksController;
     int currentMenuIndex = 0;
 
@@ -45,7 +50,7 @@ private:
 
     /// Stops listening to the store and removes what an opening has made.
     void Release();
-    Cells BuildCells(const List<StorePackDefinition>& packs, Object& content);
+    Cells BuildCells(const List<StorePackDefinition>& packs, int tab);
     void CallbackHandler(const StorePackDefinition& packData, int finalPrice);
 
     Cells gemStoreItems, potionStoreItems, unitsStoreItems;

@@ -19,7 +19,9 @@
 #include "engine/ui/Widget.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
+#include "interface/UIGeneralTechnology.h"
 #include "interface/UIIconManager.h"
+#include "menus/SorcererTowerController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -120,7 +122,7 @@ void XPForVideo::RewardPlayer() {
     RewardAnimation::Show("Canvas/CanvasXPReward", "+" + ToText(xpBonus));
     Progress::xpVideorewardGiven = true;
     Progress::AddAndSaveXP(xpBonus);
-    // PENDING(UIGeneralTechnology): if (const auto tree = Inject<UIGeneralTechnology>()) tree->UpdateWindow();
+    if (const auto tree = Inject<UIGeneralTechnology>()) tree->UpdateWindow();
     DestroyMe();
 }
 
@@ -138,7 +140,7 @@ void PopupRewardPotion::Initialize(const std::string& itemId, int count, Callbac
 }
 
 void PopupRewardPotion::UpdateView() {
-    // PENDING(SorcererTowerController): buttonAd->SetActive(Inject<SorcererTowerController>()->CanShowDuplicateByAd());
+    buttonAd->SetActive(Inject<SorcererTowerController>()->CanShowDuplicateByAd());
     txtTitle->SetText(ToText(amount));
     imgItem->sprite = PotionIcon(potionName_);
 }

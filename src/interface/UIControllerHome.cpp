@@ -13,8 +13,6 @@
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
 #include "menus/CastleUpgradeController.h"
-#include "economy/BankController.h"
-#include "economy/UIBankIcon.h"
 #include "menus/UISorcererTowerIcon.h"
 #include "services/QuarnEngine.h"
 

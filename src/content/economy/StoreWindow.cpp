@@ -17,15 +17,17 @@ using Kit::Hue;
 constexpr int kPackHeaders = 8;
 constexpr int kPackSlots = 4;
 
-void BuildCell(Object& root) {
-    Widget::Put(root, Place::Sized(170, 228));
+void BuildCell(Object& root, float width) {
+    Widget::Put(root, Place::Sized(width, 228));
     auto& cell = root.Add<StoreItem>();
     cell.imgBorder = Kit::Picture(root, "imgBorder", Kit::PanelSprite(Kit::Surface::Plain), Place::Fill(-2, -2, -2, 1));
     Showcase(root, "plate", Place::Fill());
-    cell.imgIcon = Kit::Picture(root, "imgIcon", {}, Place::Centered({0, 8}, {124, 124}));
-    const Place heading = Place::Top(10, 38, 12);
-    cell.txtTitleText = Kit::Text(root, "txtTitleText", Kit::kLight.Sized(17).Wrapped(), heading);
-    cell.txtAmount = Kit::Text(root, "txtAmount", Kit::kLight.Sized(30), Place::Bottom(60, 36, 18));
+    cell.imgIcon = Kit::Picture(root, "imgIcon", {}, Place::Centered({0, 5}, {118, 118}));
+    const Place heading = Place::Top(9, 42, 9);
+    Kit::Picture(root, "band", {}, heading).color = Kit::kInk.WithAlpha(0.75f);
+    cell.txtTitleText =
+        Kit::Text(root, "txtTitleText", Kit::kLight.Sized(width > 200 ? 23 : 16).Wrapped(), Place::Top(9, 42, 12));
+    cell.txtAmount = Kit::Text(root, "txtAmount", Kit::kLight.Sized(30), Place::Centered({0, 84}, {140, 40}));
 
     const Place foot = Place::Bottom(13, 48, 13);
     Button& buy = Kit::PriceButton(root, "btnBuy", Kit::Currency::Gems, foot, {&cell, &StoreItem::Buy});
@@ -64,6 +66,10 @@ void BuildCell(Object& root) {
     }
     states.push_back({"UNIT_ACQUIRED", {title, owned.Owner().Parent()}});
     cell.layoutState = AddStates(root, states);
+    // The amount, the first of the parts, makes way for a potion's name.
+    for (LayoutObject& state : cell.layoutState->layouts) {
+        if (state.stateName.starts_with("BOOST")) state.positions = {{88, -22, 0}};
+    }
 }
 
 OfferPacksController::PackView BuildPack(Object& page, const std::string& name, Hue hue, const char* buttonName,
@@ -111,7 +117,6 @@ void BuildStore(Object& root) {
     store.tabHighlightedSprite = Kit::TabSprite(true);
     store.rubyText =
         Kit::Counter(window.body, "rubyText", "icons/gem", Place::At(Anchor::kTopRight, {-6, -6}, {170, 40}));
-    store.storeItem = Template("StoreItem", BuildCell);
 
     // The heroes' tab stands last, since it is not always there.
     const std::tuple<const char*, const char*, int> tabs[] = {{"STORE/gems", "icons/gem", 1},
@@ -124,10 +129,11 @@ void BuildStore(Object& root) {
                                              Place::At(Anchor::kTopLeft, {14 + 214 * column, -4}, {208, 56}),
                                              {&store, [&store, index] { store.SetMenu(index); }}, icon));
     }
-    for (Handle<Object>* content : {&store.gemsContent, &store.potionsContent, &store.unitsContent}) {
-        const int columns = content == &store.potionsContent ? 3 : 6;
+    const std::pair<int, float> shelves[] = {{6, 170}, {3, 348}, {7, 146}};
+    for (const auto& [columns, cellWidth] : shelves) {
         ScrollView& list = Kit::ScrollList(pages, "cells", Place::Fill(6), Axis::Vertical, 8, columns);
-        *content = list.content->Owner();
+        store.shelves.push_back(
+            {list.content->Owner(), {"StoreItem", [width = cellWidth](Object& cell) { BuildCell(cell, width); }}});
         store.tabsMenu.push_back(list.Owner());
     }
     store.tabsMenu.push_back(Kit::Row(pages, "offers", Place::Fill(), 20));
