@@ -4,12 +4,14 @@
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "economy/EconomyTools.h"
+#include "economy/EmperorIconController.h"
 #include "economy/StoreHelper.h"
 #include "economy/SubscriptionManager.h"
 #include "economy/SubscriptionViews.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "interface/UIController.h"
 #include "services/QuarnEngine.h"
 #include "services/QuarnEngineIAP.h"
 
@@ -74,6 +76,7 @@ void EmperorGiftsController::StopListening() {
 void EmperorGiftsController::CloseStore() {
     StopListening();
     CloseBigWindow(Owner());
+    if (subscriptionManager.IsActiveSubscription()) Display().iconEmperorController->Show();
 }
 
 void EmperorGiftsController::OnFrame() {

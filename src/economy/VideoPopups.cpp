@@ -6,11 +6,9 @@
 #include "data/AnaliticConstants.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
-#include "data/ResourcesConstants.h"
 #include "economy/EconomyTools.h"
 #include "economy/RewardAnimation.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Template.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
 #include "engine/tween/Tween.h"
@@ -124,11 +122,6 @@ void XPForVideo::RewardPlayer() {
     Progress::AddAndSaveXP(xpBonus);
     if (const auto tree = Inject<UIGeneralTechnology>()) tree->UpdateWindow();
     DestroyMe();
-}
-
-void PopupRewardPotion::Open(const std::string& potionName) {
-    const Handle<Object> popup = Instantiate(ResourcesConstants::POPUP_REWARD_POTION);
-    popup->Get<PopupRewardPotion>()->Initialize(potionName, 1, [popup] { Destroy(popup); });
 }
 
 void PopupRewardPotion::Initialize(const std::string& itemId, int count, Callback<> onClose) {

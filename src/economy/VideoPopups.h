@@ -71,9 +71,6 @@ public:
     Handle<Image> imgItem;
     Handle<Object> buttonAd;
 
-    /// Makes one for a single potion, which goes away when it is closed.
-    static void Open(const std::string& potionName);
-
     void Initialize(const std::string& itemId, int count, Callback<> onClose);
     void UpdateView();
     void DuplicateByVideo();
