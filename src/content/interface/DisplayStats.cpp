@@ -103,6 +103,8 @@ void BuildStats(UIController& ui) {
     ui.canvasStats = stats;
     Kit::Picture(stats, "dusk", "ui/fade", Place::Top(0, 110), Image::Fit::Stretch).color = Kit::kInk.WithAlpha(0.4f);
 
+    // First, so that the banners of the legions rise behind the other bars.
+    BuildWallAndWave(ui, stats);
     BuildExperience(ui, stats);
     BuildPurse(ui, stats);
     ui.textXpBoosted =
@@ -110,7 +112,6 @@ void BuildStats(UIController& ui) {
     ui.textMoneyBoosted =
         BoostPlate(stats, "textMoneyBoosted", "boosts/money", Place::At(Anchor::kTopRight, {-92, -64}, {124, 30}));
     ui.boosted = {ui.textMoneyBoosted->Owner().Parent(), ui.textXpBoosted->Owner().Parent()};
-    BuildWallAndWave(ui, stats);
     BuildCornerButtons(ui, stats);
     BuildBoostBar(ui, stats);
     BuildWarCry(ui, stats);
