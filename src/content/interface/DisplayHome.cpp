@@ -177,7 +177,7 @@ void BuildWallButtons(UIController& ui) {
     for (int i = 0; i < 4; ++i) ui.heroIcon.push_back(FigurePortrait("hero/" + std::to_string(i)));
     ui.canvasUpgradeHeroes = Object::Create("canvasUpgradeHeroes");
     for (int i = 0; i < ui.buttonUpgradeHeroe.Count(); ++i) {
-        const Vec3 beside = Battlefield::kHeroes[i] + kRight * 0.45f;
+        const Vec3 beside = Battlefield::kHeroes[i] - kRight * 1.25f;
         ui.buttonUpgradeHeroe[i] =
             HoverButton(*ui.canvasUpgradeHeroes, "buttonUpgradeHeroe" + std::to_string(i), beside, 50, Hue::Purple,
                         "icons/hero_slot", {&ui, [&ui, i] { ui.ButtonPressUpgradeHeroe(i); }});
