@@ -44,8 +44,7 @@ void EndlessBattle::Reinforce() const {
         field.SpawnUnitBarbarian(CohortStance::Attacker, Faction::Orcs, kind, Random::Range(0, 2), 8,
                                  Random::Range(0, 3));
     }
-    const bool due = crowded || frames_ % (4 * kFramesBetweenCohorts) == 0;
-    if (due && Roster::Of(CohortStance::Defender).Count() < soldiersASide) {
+    if (Roster::Of(CohortStance::Defender).Count() < soldiersASide) {
         field.SpawnUnitRoman(false, 0, CohortStance::Defender, Faction::Humans, kind, false, 0, 0);
     }
 }

@@ -160,35 +160,26 @@ void MeasureBattle(const Options& options) {
         timings.Print(fmt::format("undrawn, {} soldiers", soldiers));
         return timings.Mean();
     };
-    const auto drawnNow = [&] {
-        Timings::Drawn([&] { fight(2); });
-        const Timings timings = Timings::Drawn([&] { fight(options.seconds); });
-        timings.Print(fmt::format("drawn, {} soldiers", soldiers));
-        return timings.Mean();
-    };
-    Object& camera = Camera::Main()->Owner();
-    const Vec3 rest = camera.Position();
-
-    battle.crowded = true;
-    const double small = undrawnWith(0.25f), large = undrawnWith(1);
-    Report("growth", "4 times the soldiers cost {:.1f} times as much", large / small);
-    if (!options.undrawnOnly) drawnNow();
-
-    battle.crowded = false;
-    const double undrawn = undrawnWith(1);
+    const double small = undrawnWith(0.25f), undrawn = undrawnWith(1);
+    Report("growth", "4 times the soldiers cost {:.1f} times as much", undrawn / small);
     Report("undrawn speed", "{:.0f} times real time", 1000 / (kFramesPerSecond * undrawn));
     if (options.undrawnOnly) return;
-    const double drawn = drawnNow();
+
+    Timings::Drawn([&] { fight(2); });
+    const Timings drawn = Timings::Drawn([&] { fight(options.seconds); });
+    drawn.Print("drawn");
     if (!options.screenshot.empty()) Renderer::SaveScreenshot(options.screenshot);
 
-    const auto pan = [&] {
+    Object& camera = Camera::Main()->Owner();
+ const Vec3 rest = camera.Position();
+ const auto pan = [&] {
         camera.SetPosition(rest + kRight * (2 + 9 * static_cast<float>(std::sin(Time::UnscaledNow() * 1.5))));
     };
     Timings::Drawn([&] { fight(std::max(4, options.seconds / 2), pan); }).Print("drawn while panning");
 
     const Timings floor = MeasureFloor(std::max(2, options.seconds / 4));
     floor.Print("floor frame");
-    Report("against the floor", "drawn {:.2f} times, undrawn 1/{:.0f}", drawn / floor.Mean(), floor.Mean() / undrawn);
+    Report("against the floor", "drawn {:.2f} times, undrawn 1/{:.0f}", drawn.Mean() / floor.Mean(), floor.Mean() / undrawn);
 }
 
 void Measure(Startup& startup, const Options& options) {

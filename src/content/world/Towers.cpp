@@ -98,18 +98,18 @@ void OnBothSides(MeshBuilder m, const Model& half) {
 void BuildBallistaStock(MeshBuilder m) {
     m = m.Inked(1.2f);
     m.Box({0, -0.08f, -0.05f}, {0.2f, 0.17f, 1.5f}, kWood);
-    m.Rod({-0.24f, 0, -0.68f}, {0.24f, 0, -0.68f}, 0.08f, kDarkWood);
+    m.Beam({-0.24f, 0, -0.68f}, {0.24f, 0, -0.68f}, 0.13f, kDarkWood);
     OnBothSides(m, [](MeshBuilder half) {
         half.Beam(kBowRoot, kBowElbow, 0.15f, kDarkWood);
         half.Beam(kBowElbow, kBowTip, 0.11f, kDarkWood);
         half.Line(kBowTip, {0, 0.12f, -0.5f}, kOpening);
     });
-    m.Inked(0.6f).Rod({0, 0.15f, -0.5f}, {0, 0.15f, 0.8f}, 0.035f, kRope, 4);
-    m.At({0, 0.15f, 0.76f}).Turned({90, 0, 0}).Cone(kZero, 0.1f, 0.3f, kMarble.Shaded(0.9f), 4);
+    m.Inked(2.5f).Line({0, 0.13f, -0.5f}, {0, 0.13f, 0.8f}, kRope);
+    m.At({0, 0.13f, 0.76f}).Turned({90, 0, 0}).Inked(0.8f).Taper(kZero, Vec2(0.17f), Vec2(0), 0.32f, kMarble.Shaded(0.9f));
 }
 
 void BallistaSprings(MeshBuilder m) {
-    OnBothSides(m, [](MeshBuilder half) { half.Cylinder({0.22f, -0.12f, 0.48f}, 0.1f, 0.38f, kRope, 6); });
+    OnBothSides(m, [](MeshBuilder half) { half.Box({0.22f, -0.12f, 0.48f}, {0.16f, 0.36f, 0.2f}, kRope); });
 }
 
 void BallistaPaint(MeshBuilder m) {
@@ -159,8 +159,8 @@ void BuildCatapultFrame(MeshBuilder m) {
 
 void BuildCatapultArm(MeshBuilder m) {
     m.Beam({0.12f, 0, 0}, {-kCatapultArm + 0.15f, 0, 0}, 0.14f, kWood.Shaded(1.3f));
-    m.Lathe({-kCatapultArm, -0.12f, 0}, {{0.15f, 0}, {0.3f, 0.2f}}, kDarkWood);
-    m.Inked(0).Cylinder({-kCatapultArm, 0.08f, 0}, 0.24f, 0.005f, kOpening);
+    m.Taper({-kCatapultArm, -0.12f, 0}, Vec2(0.3f), Vec2(0.55f), 0.2f, kWood);
+    m.Box({-kCatapultArm, 0.08f, 0}, {0.42f, 0.005f, 0.42f}, kOpening);
 }
 
 void AddCatapultModel(Object& root) {

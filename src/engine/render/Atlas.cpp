@@ -253,13 +253,15 @@ void Atlas::FinishBackgroundJob() {
     if (!BackgroundBitmap().valid()) return;
     backlog_.back().Upload(BackgroundBitmap().get());
     backlog_.pop_back();
+    ReturnFreedMemory();
 }
 
 void Atlas::Flush() {
     const List<Job> jobs = std::exchange(jobs_, {});
     List<Bitmap> bitmaps(jobs.size());
     InParallel(jobs.Count(), [&](int i) { bitmaps[i] = jobs[i].Draw(); });
-    for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(bitmaps[i]);
+    for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(std::exchange(bitmaps[i], {}));
+    if (std::ranges::count(jobs, false, &Job::rimmed) > 0) ReturnFreedMemory();
     for (const GLuint pattern : std::exchange(freshPatterns_, {})) {
         glBindTexture(GL_TEXTURE_2D, pattern);
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShaders.h"
+#include "engine/render/Parallel.h"
 
 namespace vallum {
 namespace {
@@ -137,6 +138,7 @@ void MeshPass::BuildMissingModels() {
         Guarded([&] { mesh = meshes[i].get(); });
         models_.try_emplace(missing[i]->Name(), missing[i]->Name(), mesh, atlas_);
     }
+    if (!missing.empty()) ReturnFreedMemory();
 }
 
 void MeshPass::GatherItems(List<Item>& scenery, List<Item>& moving) {

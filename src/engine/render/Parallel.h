@@ -1,11 +1,18 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
 
 namespace vallum {
+
+/// The allocator keeps what each thread has freed; after large work on several threads that is tens of megabytes.
+inline void ReturnFreedMemory() {
+    malloc_trim(0);
+}
 
 /// Calls `work(i)` for every i below `count`, on as many threads as help, and waits for all. It must not throw.
 template <class Work>
