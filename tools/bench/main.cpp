@@ -171,15 +171,16 @@ void MeasureBattle(const Options& options) {
     if (!options.screenshot.empty()) Renderer::SaveScreenshot(options.screenshot);
 
     Object& camera = Camera::Main()->Owner();
- const Vec3 rest = camera.Position();
- const auto pan = [&] {
+    const Vec3 rest = camera.Position();
+    const auto pan = [&] {
         camera.SetPosition(rest + kRight * (2 + 9 * static_cast<float>(std::sin(Time::UnscaledNow() * 1.5))));
     };
     Timings::Drawn([&] { fight(std::max(4, options.seconds / 2), pan); }).Print("drawn while panning");
 
     const Timings floor = MeasureFloor(std::max(2, options.seconds / 4));
     floor.Print("floor frame");
-    Report("against the floor", "drawn {:.2f} times, undrawn 1/{:.0f}", drawn.Mean() / floor.Mean(), floor.Mean() / undrawn);
+    Report("against the floor", "drawn {:.2f} times, undrawn 1/{:.0f}", drawn.Mean() / floor.Mean(),
+           floor.Mean() / undrawn);
 }
 
 void Measure(Startup& startup, const Options& options) {

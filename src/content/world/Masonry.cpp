@@ -74,10 +74,10 @@ Masonry Masonry::Foreign(int faction) {
                     2.4f};
         case 2:
             return {0.92f,
-                    Rubble(Color::Hex(0xc49470)),
-                    Rubble(Color::Hex(0x9a7058)),
-                    Earth(Color::Hex(0xd0b088)),
-                    Color::Hex(0xe4cca4),
+                    Rubble(Color::Hex(0xb9b2a6)),
+                    Rubble(Color::Hex(0x8e8578)),
+                    Earth(Color::Hex(0xa89478)),
+                    Color::Hex(0xe6ded0),
                     Parapet::Stepped,
                     Color::Hex(0xd07a20),
                     kDarkWood,

@@ -145,7 +145,7 @@ void StoneCircle(MeshBuilder m) {
 }
 
 void Keep(MeshBuilder m) {
-    const Surface stone = Rubble(Color::Hex(0xcfae88));
+    const Surface stone = Rubble(Color::Hex(0xc4bcac));
     m.Lathe(kZero, {{1.9f, 0}, {1.7f, 1}}, stone, 12);
     m.Lathe({0, 1, 0}, {{1.2f, 0}, {1.05f, 1.2f}, {1.2f, 1.3f}}, stone, 12);
     m.Cone({0, 2.3f, 0}, 1.35f, 0.65f, Ashlar(Color::Hex(0x7c7882)), 12);

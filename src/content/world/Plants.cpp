@@ -164,14 +164,12 @@ void SandRocks(MeshBuilder m, Generator& chance) {
 }
 
 void RedCrag(MeshBuilder m, Generator& chance) {
-    float height = 0;
-    for (int layer = 0; layer < 3; ++layer) {
-        const float radius = 1.25f - layer * 0.3f, thickness = chance.Range(0.4f, 0.75f);
-        AnyWayRound(m, chance)
-            .Scaled({1, 1, 0.8f})
-            .Lathe({0.1f, height, 0}, {{radius, 0}, {radius * 0.92f, thickness * 0.8f}, {radius * 0.78f, thickness}},
-                   Earth(Color::Hex(layer % 2 ? 0xd0966a : 0xb9704c)), 6);
-        height += thickness;
+    m = AnyWayRound(m, chance);
+    for (int i = 0; i < 4; ++i) {
+        const float size = 1 - i * 0.17f;
+        const MeshBuilder block = m.Turned(i * 125.0f).At({i == 0 ? 0 : 0.75f, -0.1f, 0}).Turned({0, Seed(chance), 6});
+        block.Lathe(kZero, {{0.85f * size, 0}, {0.68f * size, 1.5f * size * size}, {0.4f * size, 1.8f * size * size}},
+                    Earth(Between(chance, 0xb9704c, 0xd0966a)), 5);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/world/Masonry.h"
 #include "content/world/Props.h"
 #include "content/world/WorldContent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "framework/QuarnInjector.h"
 
@@ -105,15 +106,19 @@ void BuildBallistaStock(MeshBuilder m) {
         half.Line(kBowTip, {0, 0.12f, -0.5f}, kOpening);
     });
     m.Inked(2.5f).Line({0, 0.13f, -0.5f}, {0, 0.13f, 0.8f}, kRope);
-    m.At({0, 0.13f, 0.76f}).Turned({90, 0, 0}).Inked(0.8f).Taper(kZero, Vec2(0.17f), Vec2(0), 0.32f, kMarble.Shaded(0.9f));
+    m.At({0, 0.13f, 0.76f})
+        .Turned({90, 0, 0})
+        .Inked(0.8f)
+        .Taper(kZero, Vec2(0.17f), Vec2(0), 0.32f, kMarble.Shaded(0.9f));
 }
 
 void BallistaSprings(MeshBuilder m) {
     OnBothSides(m, [](MeshBuilder half) { half.Box({0.22f, -0.12f, 0.48f}, {0.16f, 0.36f, 0.2f}, kRope); });
 }
 
+/// White, to be tinted in the colour of its people.
 void BallistaPaint(MeshBuilder m) {
-    OnBothSides(m, [](MeshBuilder half) { half.Beam(kBowRoot, kBowElbow, 0.17f, kCrimson); });
+    OnBothSides(m, [](MeshBuilder half) { half.Beam(kBowRoot, kBowElbow, 0.17f, Color::White()); });
 }
 
 void BallistaIron(MeshBuilder m) {
@@ -141,6 +146,7 @@ void AddTower(Object& root, const TowerPlan& plan, float yaw, float mirror) {
         List<Handle<Object>>& ornaments = rig.controller.upgradesObject;
         ornaments.push_back(AddMovingPart(rig.stock, "ballista/ornament" + std::to_string(ornaments.size()), ornament));
     }
+    rig.controller.upgradesObject[1]->Get<MeshRenderer>()->color = plan.style.cloth;
 }
 
 void BuildCatapultFrame(MeshBuilder m) {

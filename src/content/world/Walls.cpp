@@ -101,7 +101,10 @@ void BuildWall(MeshBuilder m, const Masonry& style) {
 /// One leaf, from its hinge along +x.
 void BuildLeaf(MeshBuilder m, const Masonry& style) {
     const float height = DoorHeight(style) - (IsRampart(style) ? 0.25f : 0);
-    m.Box({kGateHalfWidth / 2, 0.02f, 0}, {kGateHalfWidth - 0.02f, height, 0.12f}, Planks(style.door));
+    m.Box({kGateHalfWidth / 2, 0.02f, 0}, {kGateHalfWidth - 0.02f, height, 0.12f}, Planks(style.door.Shaded(1.15f)));
+    for (const float x : {0.07f, kGateHalfWidth - 0.1f})
+        m.Box({x, 0.02f, 0}, {0.14f, height, 0.16f}, style.door.Shaded(0.75f));
+    m.Box({kGateHalfWidth / 2, 0.02f, 0}, {kGateHalfWidth - 0.3f, 0.16f, 0.15f}, style.door.Shaded(0.75f));
 }
 
 // What a wall gains as it is upgraded.
@@ -174,11 +177,6 @@ void Braziers(MeshBuilder m, const Masonry&) {
     for (const float x : {-2.0f, 2.0f}) Props::Brazier(m.At({x, 0, kGateFront - 0.3f}), 1);
 }
 
-/// The last wall begins with what the one before had to earn.
-void Inheritance(MeshBuilder m, const Masonry& style) {
-    for (const Ornament ornament : {Banners, Flags, Crest}) ornament(m, style);
-}
-
 // And what each leaf of its door gains.
 void Bars(MeshBuilder m, const Masonry& style) {
     for (const float share : {0.2f, 0.62f}) {
@@ -210,6 +208,8 @@ struct WallPlan {
     std::string name;
     Masonry style;
     List<Ornament> ornaments, doorOrnaments;
+    /// What it has from the start.
+    List<Ornament> inherited;
     bool foreign = false;
 };
 
@@ -245,7 +245,10 @@ void AddWall(Object& root, const WallPlan& plan, int gateLevel) {
     Object& body = root.AddChild("body");
     if (plan.foreign) body.SetLocalRotation(Euler(0, 180, 0));
 
-    AddScenery(body, plan.name, Standing(plan, BuildWall));
+    AddScenery(body, plan.name, [plan](MeshBuilder m) {
+        Standing(plan, BuildWall)(m);
+        for (const Ornament ornament : plan.inherited) Standing(plan, ornament)(m);
+    });
     for (const Ornament ornament : plan.ornaments) {
         const std::string name = plan.name + "/ornament" + std::to_string(gate.upgradesArray.size());
         Object& object = AddScenery(body, name, Standing(plan, ornament));
@@ -299,21 +302,22 @@ void RegisterWalls() {
     const WallPlan romanPlans[] = {
         {"wall0", Masonry::Roman(0), {Banners, Braziers}, {Bars, Brace}},
         {"wall1", Masonry::Roman(1), {Banners, Braziers, Shields, Flags, Spikes}, {Bars, Brace, Studs, Boss}},
-        {"wall2", Masonry::Roman(2), {Banners, Braziers, Flags, Shields}, {Bars, Boss}},
-        {"wall3", Masonry::Roman(3), {Portcullis, Podium, Statues, Gilding}, {Studs, Boss}},
+        {"wall2", Masonry::Roman(2), {Braziers, Flags, Shields, Crest}, {Bars, Boss}, {Banners}},
+        {"wall3", Masonry::Roman(3), {Portcullis, Podium, Statues, Gilding}, {Bars, Boss}, {Banners, Flags, Crest}},
     };
     for (int model = 0; model < 4; ++model) {
         const WallPlan plan = romanPlans[model];
-        Template::Register("Walls/WallLvl" + std::to_string(model), [=](Object& root) {
-            AddWall(root, plan, model);
-            if (model == 3) AddScenery(root, "wall3/dress", Standing(plan, Inheritance));
-        });
+        Template::Register("Walls/WallLvl" + std::to_string(model), [=](Object& root) { AddWall(root, plan, model); });
         Template::Register("Walls/BrokenDoorLvl" + std::to_string(model),
                            [=](Object& root) { AddDoorPieces(root, plan); });
 
         const std::string faction = kFactionNames[model];
-        const WallPlan foreign{
-            "wall" + faction, Masonry::Foreign(model), {Banners, Braziers, Flags, Shields, Crest, Spikes}, {}, true};
+        const WallPlan foreign{"wall" + faction,
+                               Masonry::Foreign(model),
+                               {Banners, Braziers, Flags, Shields, Crest, Spikes},
+                               {},
+                               {},
+                               true};
         Template::Register("WallsEnemy/Wall_" + faction + "_Lvl0", [=](Object& root) { AddWall(root, foreign, 0); });
         Template::Register("WallsEnemy/Broken_Door_" + faction, [=](Object& root) { AddDoorPieces(root, foreign); });
     }
