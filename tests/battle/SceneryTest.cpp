@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
 #include "content/world/Battlefield.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
@@ -38,6 +39,7 @@ bool Carries(const Triangle& floor, Vec3 foot) {
 using Scenery = Arena;
 
 TEST_F(Scenery, ArchersAndTheGeneralStandOnEveryWall) {
+    RegisterWorldContent();
     struct Wall {
         std::string path;
         float altitude;
