@@ -76,7 +76,7 @@ void BuildCornerButtons(UIController& ui, Object& stats) {
 void BuildBoostIcon(Object& root) {
     Widget::Put(root, Place::Sized(54, 54));
     auto& boost = root.Add<BoostBarIconController>();
-    boost.icon = Kit::Card(root, "card", Hue::Brown, {}, Place::Fill());
+    boost.icon = Kit::Picture(root, "icon", {}, Place::Fill(-2));
     boost.amountText = Kit::Text(root, "amountText", Kit::kLight.Sized(20).Right(), Place::Bottom(-4, 24, 1));
 }
 
