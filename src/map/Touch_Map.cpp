@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "tutorials/UIWindowTutorial.h"
+#include "framework/QuarnInjector.h"
 
 namespace vallum {
 namespace {
@@ -15,6 +16,7 @@ const Rect kMap{{-15.3f, -10}, {15.3f, 10.3f}};
 }  // namespace
 
 void Touch_Map::OnCreate() {
+    QuarnInjector::the().SetObject<Touch_Map>(this);
     UpdateCameraPosition();
 }
 

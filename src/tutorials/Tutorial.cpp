@@ -7,6 +7,7 @@
 #include "framework/QuarnInjector.h"
 #include "services/QuarnEngine.h"
 #include "tutorials/UIWindowTutorial.h"
+#include "framework/CanvasFrontlineUtil.h"
 
 namespace vallum {
 
@@ -47,6 +48,11 @@ void Tutorial::SaveTutorialCompleted() {
     Prefs::SetBool(plan_.name + "Completed", true);
     SetSavedTutorialIndex(plan_.lastStep);
     Prefs::Flush();
+}
+
+void Tutorial::ClearStage() {
+    DestroyLastPopup();
+    CanvasFrontlineUtil::ReturnFrontInstance();
 }
 
 Callback<> Tutorial::EndOfStep() {

@@ -35,6 +35,12 @@ protected:
         std::string popupPrefix;
         int lastStep;
     };
+    template <class Controller>
+    struct StepOf {
+        /// For the analytics; may be none.
+        const char* event;
+        void (Controller::*run)();
+    };
     /// The faintest that a glow gets.
     static constexpr float kGlowAlpha = 0.25f;
 
@@ -43,6 +49,14 @@ protected:
     virtual void ActivateStep(int step) = 0;
     virtual void RemoveAllExtraCanvases() = 0;
 
+    /// Takes away the popup and the lift of the step before, and runs this one.
+    template <class Controller>
+    void Run(const StepOf<Controller>& step) {
+        if (step.event) Report(step.event);
+        ClearStage();
+        (static_cast<Controller*>(this)->*step.run)();
+    }
+    void ClearStage();
     /// Ends the present step when it is called. It does nothing once that step has ended in another way.
     Callback<> EndOfStep();
     void ContinueOn(QuarnSignal& signal) { signal.AddSingleCallback(EndOfStep()); }

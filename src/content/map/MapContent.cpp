@@ -12,6 +12,7 @@
 #include "map/UIMapController.h"
 #include "map/UIWindowAttack.h"
 #include "map/UIWindowUpgradeColony.h"
+#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {
@@ -91,8 +92,7 @@ void BuildMapScene() {
     attack.waveRoman = Object::Create("WaveRoman").Add<WaveRoman>();
     ui.attackMenu = attack.Owner();
     ui.upgradeMenu = BuildColonyWindow().Owner();
-    BuildMainPanel(ui);
-    BuildStats(ui);
+    AddMapTutorial(controller, attack, BuildStats(ui), BuildMainPanel(ui));
 }
 
 void BuildLoadingScreen(Object& root) {

@@ -9,6 +9,7 @@ namespace {
 
 /// His words and marks lie over what is lifted, and under the pause window.
 constexpr int kOverLifted = CanvasFrontlineUtil::kFrontOrder + 10;
+constexpr Color kVeil = Kit::kShade.WithAlpha(0.45f);
 
 /// Moves its object to and fro along a direction.
 class Bounce : public Behaviour {
@@ -81,13 +82,13 @@ void BuildSpeechPopup(Object& root, const Speech& speech) {
 }
 
 void BuildRequestPopup(Object& root, const Request& request) {
-    const bool shaded = request.veil == Veil::Shade;
+    const bool shaded = request.veil != Veil::None;
     root.Add<UIWindowTutorial>().freezeGame = request.freezesGame;
     root.Add<Canvas>(shaded ? Kit::Order::kTutorial : Kit::Order::kPopup - 1);
-    if (shaded) Kit::Shade(root, "shade", Kit::kShade.WithAlpha(0.45f));
+    if (shaded) Kit::Shade(root, "shade", request.veil == Veil::Shade ? kVeil : Color::Clear());
 
     Object& scroll = AddScroll(root, Place::At(request.anchor, request.offset, {620, 160}), 210);
-    if (shaded) scroll.Add<Canvas>(kOverLifted);
+    if (shaded) scroll.Add<Canvas>(kOverLifted + 1);
     Kit::Caption(scroll, request.key, Kit::kBody.Sized(26), Place::Fill(190, 22, 30, 24));
 }
 
@@ -105,6 +106,17 @@ Image& AddGlow(Kit::Parent target, Vec2 arrowSide, Kit::Outline outline) {
     Image& glow = Kit::Glow(target, "tutorialGlow", outline);
     AddArrow(glow, arrowSide);
     return glow;
+}
+
+void AddSpotlight(Object& marker) {
+    constexpr float kWidth = 380, kFar = 4000;
+    Image& light = Kit::Picture(marker, "spotlight", "ui/spotlight", Place::Sized(kWidth, kWidth));
+    light.color = kVeil;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float away = side * (kWidth + kFar) / 2;
+        Kit::Picture(light, "dark", {}, Place::Centered({away, 0}, {kFar, kWidth + 2 * kFar})).color = kVeil;
+        Kit::Picture(light, "dark", {}, Place::Centered({0, away}, {kWidth, kFar})).color = kVeil;
+    }
 }
 
 Object& AddMarker(Object& popup, std::string widgetName) {

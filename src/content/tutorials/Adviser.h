@@ -23,6 +23,8 @@ enum class Veil {
     None,
     /// A shade that takes every touch but those on what is lifted.
     Shade,
+    /// The same for something in the scene, which cannot be drawn over a shade: the popup brings a spotlight instead.
+    Clear,
 };
 /// Something that he asks the player to do. It has no button, and goes when the thing is done.
 struct Request {
@@ -39,6 +41,8 @@ void BuildRequestPopup(Object& root, const Request& request);
 Image& AddArrow(Kit::Parent target, Vec2 side);
 /// A hidden halo with an arrow, for a tutorial to light.
 Image& AddGlow(Kit::Parent target, Vec2 arrowSide, Kit::Outline outline = Kit::Outline::Square);
+/// Darkens the screen around a marker.
+void AddSpotlight(Object& marker);
 /// A box in a popup that lies wherever the shown widget of that name does.
 Object& AddMarker(Object& popup, std::string widgetName);
 

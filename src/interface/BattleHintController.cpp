@@ -1,0 +1,48 @@
+#include "interface/BattleHintController.h"
+
+#include "battle/MainController.h"
+#include "battle/UpgradesController.h"
+#include "engine/core/Time.h"
+#include "framework/CanvasFrontlineUtil.h"
+#include "framework/QuarnInjector.h"
+#include "interface/UIController.h"
+
+namespace vallum {
+
+void BattleHintController::OnCreate() {
+    QuarnInjector::the().SetObject<BattleHintController>(this);
+}
+
+void BattleHintController::OnFrame() {
+    if (!_battleHintEnabled || !hintTimer) return;
+    *hintTimer += Time::Delta();
+    if (*hintTimer < battleHintTime) return;
+    hintTimer.reset();
+    CanvasFrontlineUtil::SendUIInstanceToFront(*Inject<UIController>()->unitSpawnPanel);
+    CreatePopup();
+}
+
+void BattleHintController::OnDestroy() {
+    QuarnInjector::the().RemoveObject<BattleHintController>();
+}
+
+void BattleHintController::SetBattleHintEnabled(bool enabled) {
+    if (std::exchange(_battleHintEnabled, enabled) == enabled) return;
+    const auto listen = [&](QuarnSignal& signal, void (BattleHintController::*operation)()) {
+        enabled ? signal.AddCallback({this, operation}) : signal.RemoveCallback({this, operation});
+    };
+    listen(Inject<MainController>()->onWaveStart, &BattleHintController::OnWaveStart);
+    listen(Inject<MainController>()->onWaveEnd, &BattleHintController::OnUnitSpawn);
+    listen(Inject<UpgradesController>()->onPlayerUnitSpawn, &BattleHintController::OnUnitSpawn);
+}
+
+void BattleHintController::OnUnitSpawn() {
+    hintTimer.reset();
+    Destroy(currentPopup);
+}
+
+void BattleHintController::CreatePopup() {
+    currentPopup = Instantiate(PATH_POPUP);
+}
+
+}  // namespace vallum
