@@ -9,13 +9,14 @@
 #include "engine/core/Time.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIWaveController.h"
+#include "tutorials/TutorialController.h"
 
 namespace vallum {
 
 void WaveController::OnCreate() {
     upgradeController = Sibling<UpgradesController>();
     uiWaveController = Sibling<UIWaveController>();
-    // PENDING(TutorialController): tutorialController = Sibling<TutorialController>();
+    tutorialController = Sibling<TutorialController>();
     StartCountdown(1);
     QuarnInjector::the().SetObject<WaveController>(this);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIWaveController.h"
+#include "tutorials/TutorialController.h"
 
 namespace vallum {
 namespace {
@@ -102,8 +103,7 @@ void WaveController::CreateWaveArmy(bool isHorde, bool spawnBoss) {
 }
 
 WaveController::LineKinds WaveController::DrawLineKinds() const {
-    const bool early = false;  // PENDING(TutorialController): tutorialController &&
-                               // tutorialController->currentTutorialIndex <= kLastEarlyTutorialStep
+    const bool early = tutorialController && tutorialController->currentTutorialIndex <= kLastEarlyTutorialStep;
     LineKinds kinds;
     for (UnitType& kind : kinds) kind = (early ? kEarlyKinds : kKinds)[Random::Range(0, 4)];
     for (int line = 0; line < kinds.Count(); line += LINES_PER_MINI_WAVES) {

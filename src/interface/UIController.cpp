@@ -26,6 +26,7 @@
 #include "menus/SorcererTowerController.h"
 #include "menus/UISorcererTowerIcon.h"
 #include "services/QuarnEngine.h"
+#include "tutorials/TutorialController.h"
 
 namespace vallum {
 namespace {
@@ -48,7 +49,7 @@ void UIController::OnCreate() {
     waveController = Sibling<WaveController>();
     touchBattle = Sibling<Touch_Battle>();
     sfxUIController = Sibling<SfxUIController>();
-    // PENDING(TutorialController): tutorialController = Sibling<TutorialController>();
+    tutorialController = Sibling<TutorialController>();
     bankController = Sibling<BankController>();
     uiBankIcon = canvasUpgradeBank->Get<UIBankIcon>();
     sorcererTowerController = Sibling<SorcererTowerController>();
@@ -67,8 +68,7 @@ void UIController::OnCreate() {
 
 void UIController::OnStart() {
     SetTowersUpgradeIcons();
-    // PENDING(TutorialController): tutorialController->tutorialCompleted.AddSingleCallback({this,
-    // &UIController::UpdateGlowMap});
+    tutorialController->tutorialCompleted.AddSingleCallback({this, &UIController::UpdateGlowMap});
     UpdateGlowMap();
     rouletteController = Inject<RouletteController>();
     SetUIIconManager();

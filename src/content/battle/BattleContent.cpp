@@ -20,6 +20,7 @@
 #include "map/AchievementsController.h"
 #include "map/UIIncomeColonies.h"
 #include "menus/CastleUpgradeController.h"
+#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {
@@ -103,6 +104,7 @@ void BuildMainScene() {
     AddSorcererTower(controller, *controller.Get<UIController>()->canvasUpgradeSorcererTower);
     AddPotionSlots(slots.potions);
     AddActivePotions(slots.activePotions);
+    AddMainTutorial(controller);
 }
 
 }  // namespace
