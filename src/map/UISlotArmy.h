@@ -5,8 +5,8 @@
 
 namespace vallum {
 
-/// One of the eighteen places in the army of the attack window.
-class UISlotArmy : public Behaviour {
+/// One of the eighteen places in the army of the attack window. Dropped cards find it under the finger.
+class UISlotArmy : public Behaviour, public PointerHandler {
 public:
     static constexpr auto kTag = "InvasionArmyBox";
 
@@ -20,6 +20,7 @@ public:
     void RemoveUnit() { Show({}, Color::Clear(), ""); }
 
     void OnCreate() override { RemoveUnit(); }
+    bool AcceptsTaps() const override { return false; }
 
 private:
     void Show(Sprite sprite, Color color, std::string_view textCost) {
