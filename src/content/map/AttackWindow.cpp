@@ -34,7 +34,7 @@ public:
         title->SetText(city.cityName);
         picture->sprite = city.bannerRenderer->sprite;
         people->SetKey(std::string("MAP/people_") + kPeoples[static_cast<int>(city.cityFaction)]);
-        const Array<int, 4> values{Enemy::WallLvl, Enemy::ArchersLvl, Enemy::TowerLvl, Enemy::CatapultLvl};
+        const Array<int, 4> values{Enemy::WallLvl + 1, Enemy::ArchersLvl, Enemy::TowerLvl, Enemy::CatapultLvl};
         for (int i = 0; i < levels.Count(); ++i) {
             levels[i]->SetText(ToText(values[i]));
             levels[i]->Owner().Parent()->SetActive(values[i] > 0);
@@ -128,8 +128,10 @@ void AddList(UIWindowAttack& attack, Object& body) {
     attack.scrollBackground = well.Owner();
     ScrollView& scroll = Kit::ScrollArea(well, "cards", Place::Fill(2, 6, 2, 6), Axis::Vertical);
     scroll.Owner().SetTag("InvasionScroll");
-    scroll.onScroll = {&attack, [&attack] {
-                           if (!attack.isDragging()) attack.ScrollingList();
+    // A list that fits its window only gives a little, which is no reason to let go of a card.
+    scroll.onScroll = {&attack, [&attack, &scroll] {
+                           const bool longer = scroll.content->Size().y > scroll.Sibling<Widget>()->Size().y;
+                           if (longer && !attack.isDragging()) attack.ScrollingList();
                        }};
     attack.contentUnitsTransform = scroll.content;
 }

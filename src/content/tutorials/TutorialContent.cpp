@@ -83,7 +83,7 @@ void RegisterRequests() {
         {"CanvasTutorial_10", {"TUTORIAL/train_swords", Anchor::kCenter, {-220, -160}}},
         {"CanvasTutorial_12", {"TUTORIAL/close_units", Anchor::kCenter, {-220, -200}, Veil::None}},
         {"CanvasTutorialGeneral_1", {"TUTORIAL/buy_power", Anchor::kCenter, {-220, -160}}},
-        {"CanvasTutorialMap_1", {"TUTORIAL/pick_city", Anchor::kBottom, {0, 24}, Veil::Clear}, "city1"},
+        {"CanvasTutorialMap_1", {"TUTORIAL/pick_city", Anchor::kBottom, {-270, 40}, Veil::Clear}, "city1"},
         {"CanvasTutorialMap_2", {"TUTORIAL/add_unit", Anchor::kCenter, {170, -110}}, "unitCardsArray0", Anchor::kBottom},
         {"CanvasTutorialMap_3", {"TUTORIAL/invade", Anchor::kCenter, {-70, -130}}},
         {"CanvasTutorial_Hero", {"TUTORIAL/free_hero", Anchor::kCenter, {230, -60}}, "btnFree", Anchor::kRight},
