@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "battle/Cohort.h"
+#include "battle/CohortSoldier.h"
+#include "battle/MainController.h"
+#include "battle/UpgradesController.h"
+#include "battle/WaveRoman.h"
+#include "content/Content.h"
+#include "data/ConfigPrefsController.h"
+#include "data/EnemyPrefsController.h"
+#include "data/PlayerPrefsController.h"
+#include "engine/Loop.h"
+#include "engine/core/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "framework/QuarnInjector.h"
+#include "support/TempFolder.h"
+
+namespace vallum {
+namespace {
+
+void OpenHome(const TempFolder& folder) {
+    Application::SetDataFolder(folder.Path());
+    Settings::Load();
+    for (const char* key : {"quarnEnginePrivacyAccept", "mainTutorialCompleted", "mapTutorialCompleted"}) Prefs::SetInt(key, 1);
+    Prefs::SetInt("mainTutorialCurrentIndex", 14);
+    Prefs::SetString("selectedLanguage", "en");
+    RegisterContent();
+    Scenes::Load("SplashScene");
+    Loop::RunFor(15);
+}
+
+/// Marches on a strong city with swordsmen in each row. Returns the health of each cohort as it arrives.
+List<float> HealthOfRows(const std::string& potion) {
+    auto& army = Object::Create("WaveRoman").Add<WaveRoman>();
+    for (int slot = 0; slot < WaveRoman::kSlots; slot += WaveRoman::kColumns) {
+        army.unitTypeSelected[slot] = ArmyType::Soldier;
+        army.unitIndexSelected[slot] = static_cast<int>(UnitType::Sword);
+    }
+    EnemyPrefsController::SetLevel(30, Faction::Goblins, 90, CityCharacter::None, 0, CityTerrain::Goblins);
+    MainController::worldScreen = WorldScreen::Attack;
+    Scenes::Load("MainScene");
+    Loop::RunFor(1);
+    ConfigPrefsController::activatedPotions[0] = potion;
+    Inject<MainController>()->StartWave(false);
+
+    List<float> health;
+    List<Handle<Cohort>> seen;
+    while (Scenes::Current() == "MainScene") {
+        Loop::RunFor(0.2f);
+        const Handle<UpgradesController> field = Inject<UpgradesController>();
+        for (const Handle<Cohort>& cohort : field ? field->cohortsFriendArray : seen) {
+            if (!cohort || seen.Contains(cohort)) continue;
+            seen.push_back(cohort);
+            health.push_back(cohort->soldiersArray[0]->statsHP);
+        }
+    }
+    DestroyNow(Object::Find("WaveRoman"));
+    return health;
+}
+
+TEST(InvasionArmy, APotionStrengthensAllThreeRows) {
+    const TempFolder folder;
+    OpenHome(folder);
+    ASSERT_EQ(Scenes::Current(), "MainScene");
+    PlayerPrefsController::AddPotion("hp", 1);
+
+    const List<float> strong = HealthOfRows("hp"), plain = HealthOfRows("");
+    ASSERT_EQ(strong.Count(), 3);
+    ASSERT_EQ(plain.Count(), 3);
+    const float factor = 1 + ConfigPrefsController::GetPotionDefinition("hp")->modifier;
+    for (int row = 0; row < 3; ++row) EXPECT_NEAR(strong[row], plain[row] * factor, 0.01f) << row;
+    Loop::Shutdown();
+}
+
+}  // namespace
+}  // namespace vallum

@@ -1,0 +1,198 @@
+#include <fmt/format.h>
+
+#include "engine/text/Strings.h"
+#include "support/Play.h"
+
+namespace vallum {
+namespace {
+
+constexpr auto kContinue = "ButtonPressCloseWindow";
+
+class Tutorials : public Play {
+protected:
+    /// The player tries the back key and the rest of the screen before every step.
+    bool strays = false;
+
+    void Press(std::initializer_list<std::string> names) {
+        for (const std::string& name : names) {
+            Run("until " + name + " 300; wait 1.2");
+            if (strays) Stray(name);
+            Run("tap " + name);
+        }
+    }
+
+    /// For a window that the back key closes as well.
+    void Close(const std::string& button) { Run("until " + button + "; wait 2; " + (strays ? "back" : "tap " + button)); }
+
+    void Stray(const std::string& wanted) {
+        for (const Json& widget : Widgets()) {
+            const std::array<int, 4> rect = widget["rect"];
+            const int x = rect[0] + rect[2] / 2, y = rect[1] + rect[3] / 2;
+            if (!IsOnControl(x, y)) Run(fmt::format("tap {} {}", x, y));
+        }
+        Run("back; wait 0.5");
+        // That may have paused the game.
+        if (!Tappable(wanted)) Run("back; wait 0.5");
+    }
+
+    bool IsOnControl(int x, int y) {
+        return std::ranges::any_of(Widgets(), [&](const Json& widget) {
+            const std::array<int, 4> rect = widget["rect"];
+            return widget["tappable"] == true && std::abs(2 * (x - rect[0]) - rect[2]) <= rect[2] + 2 &&
+                   std::abs(2 * (y - rect[1]) - rect[3]) <= rect[3] + 2;
+        });
+    }
+
+    void ChangeBalance(const Json& changes) {
+        WriteFile("services/remote-config.json", Json{{"balance_v3_local", changes.dump()}}.dump());
+    }
+
+    void BeginAsNewPlayer() {
+        Launch();
+        Run("until ButtonAccept; tap ButtonAccept; until buttonClose; tap buttonClose");
+    }
+
+    void RaiseWall() {
+        Press({"castleButton", "upgradeButtons0", "upgradeButtons0", "upgradeButtons0"});
+        Close("accept");
+        Close("closeButton");
+    }
+
+    void TrainSwords() {
+        Press({kContinue, "unitsButton", "buttonUpgrade"});
+        Close("buttonClose");
+    }
+
+    void MarchOnFirstCity() {
+        Press({kContinue, "city1", "unitCardsArray0", "buttonAttack"});
+        Run("until ButtonPressStartInvasion; wait 1; tap ButtonPressStartInvasion");
+    }
+
+    void PlayAllThree() {
+        BeginAsNewPlayer();
+        Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
+        Run("wait 4");
+        EXPECT_TRUE(Says("swipe"));
+        Run("drag 900 300 700 300 0.3");
+        EXPECT_FALSE(Says("swipe"));
+        Run("until castleButton 300");
+        EXPECT_EQ(Get("playerWave"), 2);
+        const float earned = Get("playerMoney");
+        RaiseWall();
+        EXPECT_GT(Get("playerMoney"), 0) << "the first wave paid only " << earned;
+
+        Press({"nextWaveButton"});
+        Run("wait 4.5");
+        EXPECT_FALSE(Says("spawn"));
+        Run("wait 1");
+        EXPECT_TRUE(Says("spawn"));
+        Press({"buttonDefenceUnits0"});
+        TrainSwords();
+
+        Press({"generalButton", kContinue, "buttonUpgrade"});
+        Close("accept");
+        Close("buttonClose");
+        EXPECT_EQ(Get("generalPowersWarCry"), 1);
+
+        Press({"mapButton"});
+        MarchOnFirstCity();
+        Press({kContinue});
+        EXPECT_EQ(Get("citiesConquered_1"), 1);
+        Run("tap ButtonMainMenu; until nextWaveButton");
+
+        Kill();
+        Restart();
+        for (const char* tutorial : {"main", "general", "map"}) {
+            EXPECT_EQ(Get(fmt::format("{}TutorialCompleted", tutorial)), 1) << tutorial;
+        }
+        EXPECT_EQ(Get("playerWave"), 3);
+    }
+
+    bool Says(const std::string& text) { return !Widget("TUTORIAL/" + text).is_null(); }
+
+    std::string Events() const {
+        List<std::string> events;
+        for (const std::string& line : Split(ReadFile("services/analytics.jsonl"), '\n', EmptyParts::Drop)) {
+            const Json entry = Json::parse(line);
+            const std::string event = entry["event"];
+            if (entry["service"] != "firebase" || event.find("tutorial") == std::string::npos) continue;
+            events.push_back(Replace(Replace(Replace(event, "tutorial_", ""), "new_", ""), "_step_", ""));
+        }
+        return Join(events, " ");
+    }
+
+    const Json kBeforeTheMap{{"mapTutorialCompleted", 0}, {"mapTutorialCurrentIndex", 0}, {"playerMoney", 0.0}};
+};
+
+TEST_F(Tutorials, LeadANewPlayerFromConsentToTheFirstColony) {
+    PlayAllThree();
+    EXPECT_EQ(Events(),
+              "begin base01 base02 base03 base04 base05 base06 base07 base08 base09 base10 base11 general01 base12 "
+              "general02 base_complete general03 colonies01 colonies02 colonies03 colonies04 colonies05");
+}
+
+TEST_F(Tutorials, WithstandTheBackKeyAndStrayTapsAtEveryStep) {
+    strays = true;
+    PlayAllThree();
+}
+
+TEST_F(Tutorials, GoOnWhenBothWavesAreLeftToThemselvesAndLost) {
+    ChangeBalance({{"lifeWallBase", 1}, {"lifePerWallLevel", 1}, {"damageTowerAmmoBigBase", 1}});
+    BeginAsNewPlayer();
+    // Leaving the pause window starts the time that the popup had stopped.
+    Press({kContinue, "nextWaveButton"});
+    Run("wait 1; back; wait 1; back");
+    RaiseWall();
+    Press({"nextWaveButton"});
+    Run("wait 6; back; wait 1; back");
+    TrainSwords();
+    EXPECT_EQ(Get("playerWave"), 1);
+    Press({"generalButton"});
+    Close("buttonClose");
+    Run("until nextWaveButton");
+    EXPECT_EQ(Get("mainTutorialCompleted"), 1);
+    EXPECT_NE(Get("generalTutorialCompleted"), 1);
+}
+
+TEST_F(Tutorials, TheMainOneBeginsAnewAfterQuitting) {
+    BeginAsNewPlayer();
+    Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
+    RaiseWall();
+    Quit();
+
+    Launch();
+    Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
+    RaiseWall();
+    EXPECT_EQ(Get("wallLvl"), 3);
+}
+
+TEST_F(Tutorials, TheMapsBeginsAnewAfterQuittingOrLosingWhereverTheMapWasLeft) {
+    ChangeBalance({{"unitStats_Roman_Melee_Hp", 1}, {"unitStats_Roman_Melee_Attack", 1}});
+    Json changes = kBeforeTheMap;
+    changes.update({{"cameraX", -9.0}, {"cameraY", -5.0}});
+    Start("fresh", changes);
+    Press({"mapButton", kContinue, "city1", "unitCardsArray0", "buttonAttack"});
+    Kill();
+
+    Restart();
+    Press({"mapButton"});
+    MarchOnFirstCity();
+    Run(fmt::format("until {} 300", kContinue));
+    EXPECT_TRUE(Says("map"));
+    MarchOnFirstCity();
+}
+
+TEST_F(Tutorials, TheGeneralsWindowCanBeClosedWhenNoPowerIsAnnounced) {
+    for (const int points : {2, 50}) {
+        Start("middle", {{"generalTutorialCompleted", 0}, {"generalTutorialCurrentIndex", 0}, {"playerExpPoints", points}});
+        Press({"generalButton", kContinue});
+        Try("tap buttonUpgrade");
+        Run("tap buttonClose; until nextWaveButton");
+        EXPECT_EQ(Get("generalTutorialCurrentIndex"), 3);
+        Quit();
+        std::filesystem::remove_all(DataFolder());
+    }
+}
+
+}  // namespace
+}  // namespace vallum
