@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/Cohort.h"
-#include "battle/CohortSoldier.h"
 #include "battle/MainController.h"
 #include "battle/UpgradesController.h"
 #include "battle/WaveRoman.h"
@@ -52,7 +51,7 @@ List<float> HealthOfRows(const std::string& potion) {
         for (const Handle<Cohort>& cohort : field ? field->cohortsFriendArray : seen) {
             if (!cohort || seen.Contains(cohort)) continue;
             seen.push_back(cohort);
-            health.push_back(cohort->soldiersArray[0]->statsHP);
+            health.push_back(cohort->statsHP);
         }
     }
     DestroyNow(Object::Find("WaveRoman"));
