@@ -5,6 +5,7 @@
 #include "engine/text/Strings.h"
 #include "interface/UIGeneralTechnology.h"
 #include "menus/UIPowersUnlockPopups.h"
+#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {
@@ -200,7 +201,7 @@ void BuildGeneralTree(Object& root) {
     BuildBonuses(tree, window.body, Tab::Base);
     BuildBonuses(tree, window.body, Tab::Army);
     BuildDescription(tree, window.body);
-    // PENDING(GeneralTutorialController): add it here, with Kit::Glow on tree.buttonUpgrade and tree.buttonClose
+    AddGeneralTutorial(tree);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "interface/UIUnitsTechnology.h"
 #include "menus/UIUnitUnlockPopups.h"
 #include "menus/UIWindowBonus.h"
+#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {
@@ -134,7 +135,6 @@ void BuildDescription(UIUnitsTechnology& window, Object& body) {
     window.textPrice = buy.label;
     window.coinObject = buy.icon->Owner();
     window.completedNote = Kit::Caption(buy.label, "NORMAL/max_big", Kit::kLight, Place::Fill()).Owner();
-    window.tutorialGlowUpgrade = Kit::Glow(buy, "tutorialGlowUpgrade");
 }
 
 /// Completing a node announces every node that it opens.
@@ -169,13 +169,13 @@ void BuildUnitsTree(Object& root) {
                                            .onClose{&tree, &UIUnitsTechnology::ButtonClose},
                                            .closeName = "buttonClose"});
     tree.buttonClose = window.close;
-    tree.tutorialGlowClose = Kit::Glow(window.close, "tutorialGlowClose", Kit::Outline::Round);
     Upgrades::GoldPurse(window.frame);
 
     Object& links = Kit::Box(window.body, "links");
     Object& nodes = Kit::Box(window.body, "nodes");
     for (const UnitLine& line : UnitLine::kAll) BuildLine(tree, line, links, nodes);
     BuildDescription(tree, window.body);
+    AddTutorialGlows(tree);
 
     tree.buttonInfo =
         Kit::TextButton(window.body, "buttonInfo", Hue::Blue, "UNITS/tactics", FromCorner(2, 446, {200, 56}),
