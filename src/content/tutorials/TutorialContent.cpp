@@ -82,7 +82,7 @@ void RegisterRequests() {
         {"CanvasTutorial_9", {"TUTORIAL/open_units", Anchor::kBottomLeft, {300, 60}}},
         {"CanvasTutorial_10", {"TUTORIAL/train_swords", Anchor::kCenter, {-220, -160}}},
         {"CanvasTutorial_12", {"TUTORIAL/close_units", Anchor::kCenter, {-220, -200}, Veil::None}},
-        {"CanvasTutorialGeneral_1", {"TUTORIAL/buy_power", Anchor::kCenter, {-220, -160}}},
+        {"CanvasTutorialGeneral_1", {"TUTORIAL/buy_power", Anchor::kCenter, {-210, 70}}},
         {"CanvasTutorialMap_1", {"TUTORIAL/pick_city", Anchor::kBottom, {-270, 40}, Veil::Clear}, "city1"},
         {"CanvasTutorialMap_2", {"TUTORIAL/add_unit", Anchor::kCenter, {170, -110}}, "unitCardsArray0", Anchor::kBottom},
         {"CanvasTutorialMap_3", {"TUTORIAL/invade", Anchor::kCenter, {-70, -130}}},
