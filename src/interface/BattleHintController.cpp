@@ -6,6 +6,8 @@
 #include "framework/CanvasFrontlineUtil.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
+#include "data/ConfigPrefsController.h"
+#include "tutorials/UIWindowTutorial.h"
 
 namespace vallum {
 
@@ -43,6 +45,12 @@ void BattleHintController::OnUnitSpawn() {
 
 void BattleHintController::CreatePopup() {
     currentPopup = Instantiate(PATH_POPUP);
+    LimitFreeze(*currentPopup);
+}
+
+void BattleHintController::LimitFreeze(Object& popup) {
+    const float needed = ConfigPrefsController::gameBalance.spawnTimeRequiredPerUnit;
+    if (Inject<UpgradesController>()->timeSpawn < needed) popup.Get<UIWindowTutorial>()->freezeGame = false;
 }
 
 }  // namespace vallum

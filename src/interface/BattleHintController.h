@@ -15,6 +15,8 @@ public:
 
     bool battleHintEnabled() const { return _battleHintEnabled; }
     void SetBattleHintEnabled(bool enabled);
+    /// A popup that waits for a cohort may only stop the time when one is ready.
+    static void LimitFreeze(Object& popup);
 
     void OnCreate() override;
     void OnFrame() override;

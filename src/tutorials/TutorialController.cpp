@@ -121,6 +121,7 @@ void TutorialController::AskForWave() {
 
 void TutorialController::AskForCohort() {
     CreateStepPopup(kSpawnCohort);
+    BattleHintController::LimitFreeze(*currentPopup);
     Frontline::SendUIInstanceToFront(*uiController->unitSpawnPanel);
     AnimateButtonGlow(*imageMeleeSpawnGlow, true);
     ContinueOn(uiController->onMeleeSpawn);

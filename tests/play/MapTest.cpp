@@ -4,13 +4,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/text/Format.h"
-#include "engine/text/Strings.h"
-#include "support/Play.h"
+#include "support/HomePlay.h"
 
 namespace vallum {
 namespace {
 
-class WorldMap : public Play {
+class WorldMap : public HomePlay {
 protected:
     const Json cities = Json::parse(Application::ReadAsset("cities.json"));
 
@@ -76,7 +75,6 @@ protected:
         return seen;
     }
 
-    int Number(const std::string& label) { return ParseInt(Replace(Replace(Text(label), ",", ""), "+", "")); }
     float Gold() { return Get("playerMoney"); }
     std::set<std::string> Achievements() {
         std::set<std::string> names;
@@ -149,10 +147,7 @@ TEST_F(WorldMap, AColonyPaysOnTheMapAndAtHomeAndGrowsToItsLastLevel) {
     OpenBefore(3, "fresh", {{"playerMoney", 1e5}});
     PickCity(1);
     for (int level = 1; level <= 4; ++level) {
-        const std::string button = fmt::format("buttonUpgrade{}", level);
-        const float left = Gold() - Number(button);
-        Run("tap " + button);
-        EXPECT_EQ(Gold(), left);
+        BuyFor("playerMoney", fmt::format("buttonUpgrade{}", level));
     }
     EXPECT_FALSE(Tappable("buttonUpgrade4"));
     EXPECT_GT(Number("textIncome"), income);

@@ -77,9 +77,8 @@ protected:
         EXPECT_FALSE(Says("swipe"));
         Run("until castleButton 300");
         EXPECT_EQ(Get("playerWave"), 2);
-        const float earned = Get("playerMoney");
         RaiseWall();
-        EXPECT_GT(Get("playerMoney"), 0) << "the first wave paid only " << earned;
+        EXPECT_GT(Get("playerMoney"), 0) << "the wall had to be paid for by a gift";
 
         Press({"nextWaveButton"});
         Run("wait 4.5");
@@ -137,14 +136,11 @@ TEST_F(Tutorials, WithstandTheBackKeyAndStrayTapsAtEveryStep) {
 }
 
 TEST_F(Tutorials, GoOnWhenBothWavesAreLeftToThemselvesAndLost) {
-    ChangeBalance({{"lifeWallBase", 1}, {"lifePerWallLevel", 1}, {"damageTowerAmmoBigBase", 1}});
+    ChangeBalance({{"lifeWallBase", 1}, {"lifePerWallLevel", 1}, {"spawnTimeStartPlayer", 0}, {"spawnTimeIncrementBase", 1e-6}});
     BeginAsNewPlayer();
-    // Leaving the pause window starts the time that the popup had stopped.
     Press({kContinue, "nextWaveButton"});
-    Run("wait 1; back; wait 1; back");
     RaiseWall();
     Press({"nextWaveButton"});
-    Run("wait 6; back; wait 1; back");
     TrainSwords();
     EXPECT_EQ(Get("playerWave"), 1);
     Press({"generalButton"});
@@ -167,7 +163,7 @@ TEST_F(Tutorials, TheMainOneBeginsAnewAfterQuitting) {
 }
 
 TEST_F(Tutorials, TheMapsBeginsAnewAfterQuittingOrLosingWhereverTheMapWasLeft) {
-    ChangeBalance({{"unitStats_Roman_Melee_Hp", 1}, {"unitStats_Roman_Melee_Attack", 1}});
+    ChangeBalance({{"wallLvl", std::vector(99, 50)}, {"archersLvl", std::vector(99, 30)}, {"archersAmount", std::vector(99, 8)}});
     Json changes = kBeforeTheMap;
     changes.update({{"cameraX", -9.0}, {"cameraY", -5.0}});
     Start("fresh", changes);
