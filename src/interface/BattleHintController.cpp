@@ -2,11 +2,11 @@
 
 #include "battle/MainController.h"
 #include "battle/UpgradesController.h"
+#include "data/ConfigPrefsController.h"
 #include "engine/core/Time.h"
 #include "framework/CanvasFrontlineUtil.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
-#include "data/ConfigPrefsController.h"
 #include "tutorials/UIWindowTutorial.h"
 
 namespace vallum {

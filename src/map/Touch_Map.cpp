@@ -5,8 +5,8 @@
 #include "engine/render/Rect.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
-#include "tutorials/UIWindowTutorial.h"
 #include "framework/QuarnInjector.h"
+#include "tutorials/UIWindowTutorial.h"
 
 namespace vallum {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "framework/CanvasFrontlineUtil.h"
 #include "framework/QuarnInjector.h"
 #include "services/QuarnEngine.h"
 #include "tutorials/UIWindowTutorial.h"
-#include "framework/CanvasFrontlineUtil.h"
 
 namespace vallum {
 

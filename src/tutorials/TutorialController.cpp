@@ -207,12 +207,14 @@ void TutorialController::AskForUnits() {
     uiController->SetUnitsAvailable(true);
     Frontline::SendUIInstanceToFront(uiController->unitsButton->Owner());
     AnimateButtonGlow(*imageUnitsGlow, true);
-    QuarnInjector::the().TryOrDelegateInjection<UIUnitsTechnology>({this, &TutorialController::SetNewUIUnitsTechnology});
+    QuarnInjector::the().TryOrDelegateInjection<UIUnitsTechnology>(
+        {this, &TutorialController::SetNewUIUnitsTechnology});
     ContinueOn(uiController->onUnitUpgradeOpen);
 }
 
 void TutorialController::GivePlayerMoneyUnitUpgrades() {
-    const int price = ConfigPrefsController::upgradesModel.GetUpgradeUnitPrice(CohortType::Mixed, CohortSubType::None, 0);
+    const int price =
+        ConfigPrefsController::upgradesModel.GetUpgradeUnitPrice(CohortType::Mixed, CohortSubType::None, 0);
     if (Progress::playerMoney() < price) Progress::playerMoney += price;
 }
 
@@ -227,7 +229,8 @@ void TutorialController::AskForSwords() {
     AnimateButtonGlow(*uiUnitsTechnology->tutorialGlowUpgrade, true);
     uiUnitsTechnology->SetCloseAvailable(false);
     uiUnitsTechnology->onUnitUpgrade.AddCallback({this, &TutorialController::CheckFarmerBuy});
-    QuarnInjector::the().LiveReferenceDelegation<UIUnlockPopupGeneric>({this, &TutorialController::SetNewUnlockPopupFarmer});
+    QuarnInjector::the().LiveReferenceDelegation<UIUnlockPopupGeneric>(
+        {this, &TutorialController::SetNewUnlockPopupFarmer});
 }
 
 void TutorialController::CheckFarmerBuy(UnitUpgrade upgrade) {
@@ -301,7 +304,11 @@ void TutorialController::AnimateNextWaveGlow(Image& glow, bool enabled, bool sca
     glow.Owner().SetActive(enabled);
     if (!enabled) return;
     StartGlow(glow, kGlowAlpha, 1);
-    if (scale) Tweens::Scale(glow.Owner(), Vec3(kTopGlowScale), timeAnimationGlow).With(easeAnimationGlow).PingPong().Unscaled();
+    if (scale)
+        Tweens::Scale(glow.Owner(), Vec3(kTopGlowScale), timeAnimationGlow)
+            .With(easeAnimationGlow)
+            .PingPong()
+            .Unscaled();
 }
 
 void TutorialController::ShowScrollHand() {

@@ -22,7 +22,8 @@ protected:
     /// The unit and the level of every soldier's card.
     std::vector<std::pair<UnitType, int>> Soldiers() const {
         std::vector<std::pair<UnitType, int>> soldiers;
-        for (const ArmyCard& card : catalogue.Cards(ArmyType::Soldier)) soldiers.emplace_back(static_cast<UnitType>(card.unitIndex), card.level);
+        for (const ArmyCard& card : catalogue.Cards(ArmyType::Soldier))
+            soldiers.emplace_back(static_cast<UnitType>(card.unitIndex), card.level);
         return soldiers;
     }
 };

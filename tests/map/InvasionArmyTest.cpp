@@ -21,7 +21,8 @@ namespace {
 void OpenHome(const TempFolder& folder) {
     Application::SetDataFolder(folder.Path());
     Settings::Load();
-    for (const char* key : {"quarnEnginePrivacyAccept", "mainTutorialCompleted", "mapTutorialCompleted"}) Prefs::SetInt(key, 1);
+    for (const char* key : {"quarnEnginePrivacyAccept", "mainTutorialCompleted", "mapTutorialCompleted"})
+        Prefs::SetInt(key, 1);
     Prefs::SetInt("mainTutorialCurrentIndex", 14);
     Prefs::SetString("selectedLanguage", "en");
     RegisterContent();

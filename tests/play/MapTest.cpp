@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Application.h"
+#include "engine/core/List.h"
 #include "engine/text/Format.h"
 #include "support/HomePlay.h"
 
@@ -15,7 +16,8 @@ protected:
 
     /// Opens the map over that city, with every city before it conquered.
     void OpenBefore(int city, const std::string& save, const Json& changes = Json::object()) {
-        Json all{{"citiesConquered_", std::vector(city, 1)}, {"cameraX", cities[city]["x"]}, {"cameraY", cities[city]["y"]}};
+        Json all{
+            {"citiesConquered_", std::vector(city, 1)}, {"cameraX", cities[city]["x"]}, {"cameraY", cities[city]["y"]}};
         all.update(changes);
         Start(save, all);
         Run("wait 1; tap mapButton; until ButtonMainMenu; wait 0.5");
@@ -37,7 +39,8 @@ protected:
 
     /// Conquers a weak city with a veteran's army.
     void Conquer(int city, Json changes = Json::object()) {
-        changes.update({{"unitsTechMelee_", std::vector(9, 3)}, {"unitsTechSpear_", std::vector(6, 3)}, {"playerMoney", 1e6}});
+        changes.update(
+            {{"unitsTechMelee_", std::vector(9, 3)}, {"unitsTechSpear_", std::vector(6, 3)}, {"playerMoney", 1e6}});
         OpenBefore(city, "fresh", changes);
         PickCity(city);
         AddEveryCard();
@@ -241,7 +244,9 @@ TEST(CityTable, EveryCityIsReachedByRoadStandsClearAndIsStrongerThanTheLast) {
         EXPECT_LT(std::ranges::min(roads), i) << "no road from an earlier city leads to " << i;
         EXPECT_GT(cities[i]["strength"], cities[i - 1]["strength"]) << i;
         for (int other = 0; other < i; ++other) {
-            const auto gap = [&](const char* axis) { return cities[i][axis].get<float>() - cities[other][axis].get<float>(); };
+            const auto gap = [&](const char* axis) {
+                return cities[i][axis].get<float>() - cities[other][axis].get<float>();
+            };
             EXPECT_GT(std::hypot(gap("x"), gap("y")), 1.1f) << i << " and " << other;
             EXPECT_EQ(roads.Contains(other), std::ranges::count(cities[other]["roads"], nlohmann::json(i)) > 0) << i;
         }

@@ -22,7 +22,9 @@ protected:
     }
 
     /// For a window that the back key closes as well.
-    void Close(const std::string& button) { Run("until " + button + "; wait 2; " + (strays ? "back" : "tap " + button)); }
+    void Close(const std::string& button) {
+        Run("until " + button + "; wait 2; " + (strays ? "back" : "tap " + button));
+    }
 
     void Stray(const std::string& wanted) {
         for (const Json& widget : Widgets()) {
@@ -136,7 +138,8 @@ TEST_F(Tutorials, WithstandTheBackKeyAndStrayTapsAtEveryStep) {
 }
 
 TEST_F(Tutorials, GoOnWhenBothWavesAreLeftToThemselvesAndLost) {
-    ChangeBalance({{"lifeWallBase", 1}, {"lifePerWallLevel", 1}, {"spawnTimeStartPlayer", 0}, {"spawnTimeIncrementBase", 1e-6}});
+    ChangeBalance(
+        {{"lifeWallBase", 1}, {"lifePerWallLevel", 1}, {"spawnTimeStartPlayer", 0}, {"spawnTimeIncrementBase", 1e-6}});
     BeginAsNewPlayer();
     Press({kContinue, "nextWaveButton"});
     RaiseWall();
@@ -163,7 +166,8 @@ TEST_F(Tutorials, TheMainOneBeginsAnewAfterQuitting) {
 }
 
 TEST_F(Tutorials, TheMapsBeginsAnewAfterQuittingOrLosingWhereverTheMapWasLeft) {
-    ChangeBalance({{"wallLvl", std::vector(99, 50)}, {"archersLvl", std::vector(99, 30)}, {"archersAmount", std::vector(99, 8)}});
+    ChangeBalance(
+        {{"wallLvl", std::vector(99, 50)}, {"archersLvl", std::vector(99, 30)}, {"archersAmount", std::vector(99, 8)}});
     Json changes = kBeforeTheMap;
     changes.update({{"cameraX", -9.0}, {"cameraY", -5.0}});
     Start("fresh", changes);
@@ -180,7 +184,8 @@ TEST_F(Tutorials, TheMapsBeginsAnewAfterQuittingOrLosingWhereverTheMapWasLeft) {
 
 TEST_F(Tutorials, TheGeneralsWindowCanBeClosedWhenNoPowerIsAnnounced) {
     for (const int points : {2, 50}) {
-        Start("middle", {{"generalTutorialCompleted", 0}, {"generalTutorialCurrentIndex", 0}, {"playerExpPoints", points}});
+        Start("middle",
+              {{"generalTutorialCompleted", 0}, {"generalTutorialCurrentIndex", 0}, {"playerExpPoints", points}});
         Press({"generalButton", kContinue});
         Try("tap buttonUpgrade");
         Run("tap buttonClose; until nextWaveButton");

@@ -12,6 +12,7 @@
 #include "content/kit/Kit.h"
 #include "content/map/MapParts.h"
 #include "content/menus/UpgradeWindows.h"
+#include "content/tutorials/TutorialContent.h"
 #include "content/units/Ground.h"
 #include "content/world/Battlefield.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +21,6 @@
 #include "map/AchievementsController.h"
 #include "map/UIIncomeColonies.h"
 #include "menus/CastleUpgradeController.h"
-#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/audio/AudioContent.h"
 #include "content/map/MapParts.h"
+#include "content/tutorials/TutorialContent.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -12,7 +13,6 @@
 #include "map/UIMapController.h"
 #include "map/UIWindowAttack.h"
 #include "map/UIWindowUpgradeColony.h"
-#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {

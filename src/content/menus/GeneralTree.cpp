@@ -1,11 +1,11 @@
 #include "content/menus/UpgradeWindows.h"
+#include "content/tutorials/TutorialContent.h"
 #include "data/ResourcesConstants.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "interface/UIGeneralTechnology.h"
 #include "menus/UIPowersUnlockPopups.h"
-#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {

@@ -1,5 +1,6 @@
 #include "content/figures/Figures.h"
 #include "content/menus/UpgradeWindows.h"
+#include "content/tutorials/TutorialContent.h"
 #include "data/PlayerPrefsController.h"
 #include "data/ResourcesConstants.h"
 #include "engine/scene/Template.h"
@@ -8,7 +9,6 @@
 #include "interface/UIUnitsTechnology.h"
 #include "menus/UIUnitUnlockPopups.h"
 #include "menus/UIWindowBonus.h"
-#include "content/tutorials/TutorialContent.h"
 
 namespace vallum {
 namespace {

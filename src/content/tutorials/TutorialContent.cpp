@@ -4,14 +4,14 @@
 #include "content/figures/Figures.h"
 #include "content/tutorials/Adviser.h"
 #include "engine/scene/Template.h"
-#include "menus/UISorcererTowerIcon.h"
-#include "menus/UIWindowUnlock.h"
 #include "interface/BattleHintController.h"
 #include "interface/UIController.h"
 #include "interface/UIGeneralTechnology.h"
 #include "interface/UIUnitsTechnology.h"
 #include "map/UIWindowAttack.h"
 #include "menus/CastleUpgradeController.h"
+#include "menus/UISorcererTowerIcon.h"
+#include "menus/UIWindowUnlock.h"
 #include "tutorials/GeneralTutorialController.h"
 #include "tutorials/MapTutorialController.h"
 #include "tutorials/TutorialController.h"
@@ -76,7 +76,9 @@ void RegisterRequests() {
     };
     const Entry entries[] = {
         {"CanvasTutorial_1", {"TUTORIAL/start_wave", Anchor::kBottomRight, {-240, 60}}},
-        {"CanvasTutorial_2", {"TUTORIAL/spawn", Anchor::kBottomLeft, {150, 200}, Veil::Shade, true}, "buttonDefenceUnits0"},
+        {"CanvasTutorial_2",
+         {"TUTORIAL/spawn", Anchor::kBottomLeft, {150, 200}, Veil::Shade, true},
+         "buttonDefenceUnits0"},
         {"CanvasTutorial_4", {"TUTORIAL/open_castle", Anchor::kBottomLeft, {170, 60}}},
         {"CanvasTutorial_5", {"TUTORIAL/raise_wall", Anchor::kCenter, {0, -90}}},
         {"CanvasTutorial_9", {"TUTORIAL/open_units", Anchor::kBottomLeft, {300, 60}}},
@@ -84,7 +86,10 @@ void RegisterRequests() {
         {"CanvasTutorial_12", {"TUTORIAL/close_units", Anchor::kCenter, {-220, -200}, Veil::None}},
         {"CanvasTutorialGeneral_1", {"TUTORIAL/buy_power", Anchor::kCenter, {-210, 70}}},
         {"CanvasTutorialMap_1", {"TUTORIAL/pick_city", Anchor::kBottom, {-270, 40}, Veil::Clear}, "city1"},
-        {"CanvasTutorialMap_2", {"TUTORIAL/add_unit", Anchor::kCenter, {170, -110}}, "unitCardsArray0", Anchor::kBottom},
+        {"CanvasTutorialMap_2",
+         {"TUTORIAL/add_unit", Anchor::kCenter, {170, -110}},
+         "unitCardsArray0",
+         Anchor::kBottom},
         {"CanvasTutorialMap_3", {"TUTORIAL/invade", Anchor::kCenter, {-70, -130}}},
         {"CanvasTutorial_Hero", {"TUTORIAL/free_hero", Anchor::kCenter, {230, -60}}, "btnFree", Anchor::kRight},
     };
@@ -109,16 +114,19 @@ void BuildSwipeHint(Object& root) {
     auto& swipe = root.Add<TutorialScroll>();
     swipe.imageCircle = Kit::Picture(root, "circle", "icons/touch_ring", Place::Centered(touch, {130, 130}));
     swipe.imageCircle->Owner().SetLocalScale(Vec3(0.2f));
-    swipe.imageHand = Kit::Picture(root, "hand", "icons/hand", {.position = touch, .size{130, 130}, .pivot = fingerTip});
+    swipe.imageHand =
+        Kit::Picture(root, "hand", "icons/hand", {.position = touch, .size{130, 130}, .pivot = fingerTip});
 
-    Image& plate = Kit::Picture(root, "plate", Kit::PanelSprite(Kit::Surface::Glass), Place::At(Anchor::kBottom, {60, 60}, {480, 56}));
+    Image& plate = Kit::Picture(root, "plate", Kit::PanelSprite(Kit::Surface::Glass),
+                                Place::At(Anchor::kBottom, {60, 60}, {480, 56}));
     Kit::PopIn(plate);
     Kit::Caption(plate, "TUTORIAL/swipe", Kit::kLight, Place::Fill(16, 4, 16, 4));
 }
 
 void BuildBankDone(Object& root) {
     auto& done = root.Add<UIBankTutorialDone>();
-    Adviser::BuildSpeech(root, {"TUTORIAL/bank_done", "icons/bank_full"}, "CloseWindow", {&done, &UIBankTutorialDone::CloseWindow});
+    Adviser::BuildSpeech(root, {"TUTORIAL/bank_done", "icons/bank_full"}, "CloseWindow",
+                         {&done, &UIBankTutorialDone::CloseWindow});
 }
 
 }  // namespace
