@@ -46,7 +46,8 @@ protected:
     }
 
     void ChangeBalance(const Json& changes) {
-        WriteFile("services/remote-config.json", Json{{"balance_v3_local", changes.dump()}}.dump());
+        WriteFile("services/remote-config.json",
+                  Json{{"balance_v3_sufix", "test"}, {"balance_v3_test", changes.dump()}}.dump());
     }
 
     void BeginAsNewPlayer() {
