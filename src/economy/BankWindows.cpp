@@ -117,6 +117,7 @@ void UIBankMenu::ButtonClose() {
     Touch_Battle::IsWindowSmallOpen = bankWindowOpen = false;
     Owner().SetActive(false);
     Inject<UIIconManager>()->SetHidden(false);
+    if (!Progress::bankTutorialDone()) Instantiate("UI/BankTutorial/CanvasBankTutorialDone");
     Display().BackFromUpgradeWindow();
     Display().UpdateUIUpgrade();
 }

@@ -46,7 +46,7 @@ void StoreUIController::Initialize(int showMenuTab) {
     Show(*tabsButtons[HERO_TAB_INDEX], atHome && (Progress::HasAnyHero() || IsFreeHeroDue()));
     if (atHome && IsFreeHeroDue() && !unitsStoreItems.empty()) {
         SetMenu(HERO_TAB_INDEX);
-        // PENDING(UIWindowTutorial): tutorialHeroPopup = Instantiate("Canvas/Tutorial/CanvasTutorial_Hero");
+        tutorialHeroPopup = Instantiate("Canvas/Tutorial/CanvasTutorial_Hero");
         CanvasFrontlineUtil::SendUIInstanceToFront(unitsStoreItems[0]->btnFree->Owner(), true);
     } else {
         SetMenu(showMenuTab == -1 ? OFFERS_TAB_INDEX : showMenuTab);
