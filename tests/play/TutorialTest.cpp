@@ -183,6 +183,27 @@ TEST_F(Tutorials, TheMapsBeginsAnewAfterQuittingOrLosingWhereverTheMapWasLeft) {
     MarchOnFirstCity();
 }
 
+TEST_F(Tutorials, TheBanksEndsWithABankAndTheHomeScreenBack) {
+    LaunchFrom("fresh", {{"bankUnlocked", 1}, {"citiesConquered_", {1, 1, 1}}});
+    Press({"CloseWindow", "ButtonPressUpgradeBank", "buttonUpgrade"});
+    Run("back");
+    EXPECT_TRUE(Says("bank_done"));
+    Press({"CloseWindow", "nextWaveButton"});
+    EXPECT_EQ(State()["screen"], "Defence");
+    EXPECT_EQ(Get("bankTutorialDone"), 1);
+}
+
+TEST_F(Tutorials, AHintStopsItsWaveOnceAndLetsItGoOn) {
+    ChangeBalance({{"waveArmyPerWave", 4}});
+    Start("fresh", {{"playerWave", 4}, {"tutorialSpecialArmy", 0}});
+    Press({"nextWaveButton"});
+    EXPECT_TRUE(Says("army"));
+    EXPECT_EQ(State()["timeScale"], 0);
+    Press({kContinue});
+    EXPECT_EQ(State()["timeScale"], 1);
+    EXPECT_EQ(Get("tutorialSpecialArmy"), 1);
+}
+
 TEST_F(Tutorials, TheGeneralsWindowCanBeClosedWhenNoPowerIsAnnounced) {
     for (const int points : {2, 50}) {
         Start("middle",

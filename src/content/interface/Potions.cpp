@@ -1,5 +1,7 @@
 #include "content/interface/Potions.h"
 
+#include <set>
+
 #include "content/kit/Kit.h"
 #include "data/ConfigPrefsController.h"
 #include "engine/text/Format.h"
@@ -12,19 +14,22 @@ using Kit::Hue;
 
 UIPotionsInvasionPopup& BuildPicker() {
     constexpr float kEntryWidth = 200, kGap = 16;
-    const int packs = ConfigPrefsController::gameBalance.potionPacks.Count();
+    const GameBalance& balance = ConfigPrefsController::gameBalance;
     Object& root = Object::Create("uiPotionsInvasionPopup");
     auto& picker = root.Add<UIPotionsInvasionPopup>();
     const auto window = Kit::Window(root, {.title = "POTIONS/choose",
-                                           .size{std::max(packs, 3) * (kEntryWidth + kGap) + 80, 420},
+                                           .size{std::max(balance.potions.Count(), 3) * (kEntryWidth + kGap) + 80, 420},
                                            .onClose{&picker, &UIPotionsInvasionPopup::Close}});
     Kit::Caption(window.body, "POTIONS/hint", Kit::kNote.Sized(21), Place::Bottom(2, 52));
     Object& row = Kit::Row(window.body, "potions", Place::Top(8, 256), kGap);
-    for (int pack = 0; pack < packs; ++pack) {
+    std::set<std::string> listed;
+    for (int pack = 0; pack < balance.potionPacks.Count(); ++pack) {
         Button& entry =
             Kit::CardButton(row, "SelectPotion" + ToText(pack), Hue::Purple, {}, Place::Sized(kEntryWidth, 256),
                             {&picker, [&picker, pack] { picker.SelectPotion(pack); }});
         Widget::Put(entry.icon->Owner(), Place::Fill(20, 76, 20, 50));
+        // The store sells each potion in packs of several sizes, and one entry for it is enough.
+        entry.Owner().SetActive(listed.insert(balance.potionPacks[pack].items[0].itemId).second);
         picker.potionImages.push_back(entry.icon);
         picker.nameTexts.push_back(
             Kit::Text(entry, "nameTexts" + ToText(pack), Kit::kLight.Sized(22), Place::Top(14, 60, 12)));

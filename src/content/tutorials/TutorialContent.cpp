@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/figures/Figures.h"
 #include "content/tutorials/Adviser.h"
+#include "data/PlayerPrefsController.h"
 #include "engine/scene/Template.h"
 #include "interface/BattleHintController.h"
 #include "interface/UIController.h"
@@ -33,6 +34,14 @@ void RegisterAnnouncement(const std::string& path, const Adviser::Speech& speech
         Adviser::BuildSpeech(root, speech, "CloseWindow", {&root.Add<Window>(), &Window::CloseWindow});
     });
 }
+
+/// Shows its arrow for as long as the bank waits to be built.
+class BankPointer : public Behaviour {
+public:
+    Handle<Object> arrow;
+
+    void OnFrame() override { arrow->SetActive(PlayerPrefsController::CheckBankTutorial()); }
+};
 
 void AddBlinkingGlow(Object& target, Kit::Outline outline) {
     Image& glow = Kit::Glow(target, "glow", outline);
@@ -155,6 +164,9 @@ void AddMainTutorial(Object& gameController) {
     Adviser::AddArrow(ballista, Anchor::kTop);
     ballista.SetActive(false);
     tutorial.balistaGlow = ballista;
+
+    auto& bank = Kit::Box(ui.canvasUpgradeBank, "bankPointer", Place::Sized(76, 76)).Add<BankPointer>();
+    bank.arrow = Adviser::AddArrow(bank, Anchor::kTop).Owner();
 }
 
 void AddTutorialGlows(UIUnitsTechnology& window) {
