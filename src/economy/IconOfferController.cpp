@@ -5,6 +5,7 @@
 #include "economy/EconomyTools.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 
 namespace vallum {
@@ -42,7 +43,8 @@ void IconOfferController::OnFrame() {
 }
 
 void IconOfferController::OnPause(bool paused) {
-    if (!paused) CallAfter(0.1f, {this, [this] { updateTimeCounter = UPDATE_TIME; }});
+    // After the next frame, when server time has made up for the pause.
+    if (!paused) Tweens::Delay(Owner(), 0, {this, [this] { updateTimeCounter = UPDATE_TIME; }}).Unscaled();
 }
 
 }  // namespace vallum

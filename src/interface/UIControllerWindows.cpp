@@ -14,6 +14,7 @@
 #include "economy/SubscriptionManager.h"
 #include "economy/UIBankIcon.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 #include "host/Device.h"
 #include "interface/SfxUIController.h"
 #include "interface/SimpleAnimations.h"
@@ -265,7 +266,11 @@ void UIController::OnPause(bool paused) {
         return;
     }
     bankController->isBackFromBackground = true;
-    if (AreSubscriptionsReady()) Config::subscriptionManager.UpdateSubscriptionInfo();
+    // After the next frame, when server time has made up for the pause. Before that, a subscription that lapsed
+    // meanwhile would be cleared without the gifts it still owed.
+    Tweens::Delay(Owner(), 0, [] {
+        if (AreSubscriptionsReady()) Config::subscriptionManager.UpdateSubscriptionInfo();
+    }).Unscaled();
 }
 
 void UIController::WinWave() {

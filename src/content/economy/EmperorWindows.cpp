@@ -51,7 +51,7 @@ SubscriptionViewController& BuildPage(Object& page, EmperorGiftsController& gift
     Object& row = Kit::Row(page, "tracks", Place::Top(12, 252), 10);
     for (int i = 0; i < kTracks; ++i)
         view.susbcriptionGroupViews.push_back(BuildTrack<SubscriptionGiftController>(row, i, 252, 102));
-    view.subtitleText = Kit::Text(page, "subtitleText", Kit::kBody.Colored(Kit::kLeaf), Place::Top(268, 36, 16));
+    view.subtitleText = Kit::Text(page, "subtitleText", Kit::kBody.Colored(Kit::kCrimson), Place::Top(268, 36, 16));
     view.subtitleGO = view.subtitleText->Owner();
 
     const Callback<> subscribe{&gifts, &EmperorGiftsController::Subscribe};
@@ -75,7 +75,7 @@ void BuildGifts(Object& root) {
     gifts.tabsBehindParent = Kit::Box(room, "tabsBehind");
     Image& pages = Kit::Panel(room, "pages", Kit::Surface::Inset, Place::Fill(0, 54, 0, 52));
     gifts.tabsFrontParent = Kit::Box(room, "tabsFront");
-    gifts.tabOnImg = Kit::TabSprite(true);
+    gifts.tabOnImg = Kit::ButtonSprite(Hue::Gold);
     gifts.tabOffImg = Kit::TabSprite(false);
     for (const std::string period : {"weekly", "monthly"}) {
         const int index = gifts.tabs.Count();

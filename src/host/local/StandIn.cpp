@@ -13,6 +13,8 @@ namespace {
 
 const std::filesystem::path kFolder = "services";
 
+constexpr int kSlowFrames = 90;
+
 void After(int frames, std::function<void()> task) {
     if (frames <= 1) return Loop::Post(std::move(task));
     Loop::Post([frames, task = std::move(task)] { After(frames - 1, task); });
@@ -30,7 +32,10 @@ bool IsOffline() {
 
 void Answer(const std::string& service, std::function<void(bool)> answer, int frames) {
     const std::string fault = Fault(service);
-    if (fault != "hang") After(frames, [answer = std::move(answer), works = fault.empty()] { answer(works); });
+    if (fault == "hang") return;
+    const bool isSlow = fault == "slow";
+    After(isSlow ? kSlowFrames : frames,
+          [answer = std::move(answer), works = fault.empty() || isSlow] { answer(works); });
 }
 
 void AnswerOnline(const std::string& service, std::function<void(bool)> answer, int frames) {

@@ -8,7 +8,7 @@
 /// What the stand-ins share: late answers, faults on request, and their files under `services/` in the data folder.
 namespace vallum::StandIn {
 
-/// The setting `faults.<service>`: "fail", "hang" or empty.
+/// The setting `faults.<service>`: "fail", "hang", "slow" or empty.
 std::string Fault(const std::string& service);
 bool IsOffline();
 
