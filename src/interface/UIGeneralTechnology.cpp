@@ -221,7 +221,7 @@ void UIGeneralTechnology::UpdateDescription() {
     } else {
         textEffectBonusData->SetText(capped ? MaximumText() : Percentage(effect, next, "###,###,##0.##"));
     }
-    textLevel->Owner().SetActive(!locked);
+    levelObject->SetActive(!locked);
     priceObject->SetActive(!locked);
     lockRequired->SetActive(locked);
     buttonUpgrade->SetInteractable(!locked && !capped && Player::playerExpPoints() >= price);

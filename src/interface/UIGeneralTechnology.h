@@ -36,7 +36,7 @@ public:
     Handle<Object> buffDescriptionGo;
     Handle<Label> buffDescriptionText, textExperiencePoints;
 
-    Handle<Object> descriptionPanel, priceObject, lockRequired;
+    Handle<Object> descriptionPanel, levelObject, priceObject, lockRequired;
     Handle<Image> descriptionImage, upgradeBar;
     Handle<Label> textDescriptionTitle, textDescription, textLevel, textCost, textUpgrade, textLockRequired;
     /// What the next level gives: a power's damage and cooldown in the first, a bonus in the second.

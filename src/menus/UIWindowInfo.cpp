@@ -4,6 +4,8 @@
 #include "battle/Touch_Battle.h"
 #include "battle/UpgradesController.h"
 #include "data/ConfigPrefsController.h"
+#include "data/PlayerPrefsController.h"
+#include "engine/text/Translation.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
 #include "map/MapController.h"
@@ -29,7 +31,9 @@ void UIWindowInfo::SetCharacterData(CityCharacter character, int index) {
 
     textTitle->SetKey(hero ? "TUTORIAL/unlock_subtitle_hero" : "TUTORIAL/unlock_subtitle_mercenary");
     textName->SetText(hero ? unitsStats_Hero_Name[index] : unitsStats_Mercenary_Name[index]);
-    textDescription->SetKey(hero ? HeroStats::DescriptionKey(index) : "HEROES/mercenary_description");
+    std::string description = Translate(hero ? HeroStats::DescriptionKey(index) : "HEROES/mercenary_description");
+if (hero && PlayerPrefsController::HeroeLvl[index] == 0) description += "\n" + Translate("HEROES/in_store");
+textDescription->SetText(description);
     imageSoldier->sprite = hero ? spriteHero[index] : spriteMercenary[index];
     imageSoldier->Sibling<Widget>()->SetAnchoredPosition(hero ? positionHero[index] : positionMercenary[index]);
 }

@@ -75,7 +75,7 @@ TEST_F(UpgradeWindows, AHeroMovesFromOneSlotToTheOther) {
     EXPECT_NE(Get("heroSelected_1"), 2);
 }
 
-TEST_F(UpgradeWindows, DISABLED_WithoutGemsAHeroLeadsToTheStoreAndBack) {
+TEST_F(UpgradeWindows, WithoutGemsAHeroLeadsToTheStoreAndBack) {
     Start("middle", {{"playerMoney", 0.0}, {"playerRubies", 0}});
     Run("tap buttonUpgradeHeroe0");
     EXPECT_FALSE(Tappable("upgradeHeroeButtonLvl1"));

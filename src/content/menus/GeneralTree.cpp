@@ -132,7 +132,7 @@ void BuildBonuses(UIGeneralTechnology& tree, Object& body, Tab tab) {
                      Around(caption, {kPitch - 10, 44}));
         if (!look.needs) continue;
         item.lockNote = Kit::Box(slot, "lockNote");
-        Kit::Picture(item.lockNote, "lock", "icons/lock", Place::On(Anchor::kCenter, {0, 16}, {46, 46}));
+        Kit::Picture(item.lockNote, "lock", "icons/lock", Place::On(Anchor::kCenter, {0, 24}, {38, 38}));
         Kit::Caption(item.lockNote, std::string("GENERAL/needs_") + look.needs, Kit::kLight.Sized(16).Wrapped(),
                      Place::Bottom(8, 40, 4));
     }
@@ -156,6 +156,7 @@ void BuildDescription(UIGeneralTechnology& tree, Object& body) {
     const auto bar = Kit::Bar(panel, "upgradeBar", Hue::Blue, Place::Top(172, 32, 40));
     tree.upgradeBar = bar.fill;
     tree.textLevel = bar.label;
+tree.levelObject = bar.root;
     tree.textDescription = Kit::Text(panel, "textDescription", Kit::kBody.Sized(18).Upper(), Place::Top(210, 84, 18));
 
     Kit::Caption(panel, "GENERAL/next_level", Kit::kHeading.Sized(17).Colored(Kit::kSepia), Place::Top(296, 24, 18));

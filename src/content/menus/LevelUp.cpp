@@ -13,14 +13,14 @@ namespace {
 /// It comes in the middle of a fight, so it keeps to the top of the screen and takes no touches.
 void BuildBanner(Object& root) {
     root.Add<Canvas>(Kit::Order::kBanner);
-    Object& banner = Kit::Box(root, "levelUp", Place::At(Anchor::kTop, {0, -92}, {420, 170}));
+    Object& banner = Kit::Box(root, "levelUp", Place::At(Anchor::kTop, {0, -128}, {480, 200}));
     Object& emblem = Kit::Box(banner, "emblem");
     Kit::PopIn(emblem);
-    Kit::Rays(emblem, Place::On(Anchor::kTop, {0, -48}, {230, 230}));
-    Kit::Picture(emblem, "icon", "icons/level_up", Place::Top(0, 92));
-    Kit::Ribbon(emblem, "title", "LEVELUP/title", Place::Top(76, 64, 30));
+    Kit::Rays(emblem, Place::On(Anchor::kTop, {0, -54}, {260, 260}));
+    Kit::Picture(emblem, "icon", "icons/level_up", Place::Top(0, 104));
+    Kit::Ribbon(emblem, "title", "LEVELUP/title", Place::Top(88, 76, 30));
     const int points = ConfigPrefsController::gameBalance.playerExperiencePointsPerLevel;
-    Kit::Text(emblem, "points", Kit::kLight.Sized(22), Place::Top(136, 32), Translate("LEVELUP/points", points));
+    Kit::Text(emblem, "points", Kit::kLight.Sized(26), Place::Top(160, 36), Translate("LEVELUP/points", points));
 
     const auto fade = [widget = banner.Get<Widget>()](Object&, float progress) { widget->alpha = 1 - progress; };
     root.Add<Animator>(

@@ -103,7 +103,7 @@ void AddSorcererTower(Object& controller, Object& canvas) {
     icon.spriteButtonBackground = {Kit::RoundSprite(Hue::Purple), Kit::RoundSprite(Hue::Gold)};
 
     Button& button = Kit::RoundButton(canvas, "ButtonPressUpgradeSorcererTower", Hue::Purple,
-                                      icon.spriteButtonStatus[0], Place::Sized(84, 84),
+                                      icon.spriteButtonStatus[0], Place::Centered({92, -10}, {84, 84}),
                                       {controller.Get<UIController>(), &UIController::ButtonPressUpgradeSorcererTower});
     icon.imageBackground = button.face;
     icon.imageButtonStatus = button.icon;

@@ -87,7 +87,8 @@ void BuildLine(UIUnitsTechnology& window, const UnitLine& line, Object& links, O
             Kit::CardButton(card.anchor, look.widget + ToText(node), look.hue,
                             line.type == UnitType::Siege ? card.sprite : FigurePortrait(figure), Place::Fill(),
                             {&window, [&window, node, type = line.type] { window.ButtonCardClick(node, type); }});
-        card.upgradeBar = BuildPips(*card.anchor);
+        card.button->greysWhenDisabled = false;
+ card.upgradeBar = BuildPips(*card.anchor);
         card.completedMark = Upgrades::Tick(card.anchor, 30);
 
         if (const auto before = line.Predecessor(node)) {
@@ -162,7 +163,7 @@ void BuildUnitsTree(Object& root) {
     auto& popups = root.Add<UIUnitUnlockPopups>();
     AddAnnouncements(popups);
     tree.colorCardCompleted = Color::Hex(0xe6dcc8);
-    tree.colorCardUnavailable = Color::Hex(0xc4c4c4);
+    tree.colorCardUnavailable = Color::Hex(0x8c8684);
 
     const auto window = Kit::Window(root, {.title = "UNITS/title",
                                            .size{1200, 640},
