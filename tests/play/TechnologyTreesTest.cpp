@@ -1,3 +1,4 @@
+#include "data/GameBalance.h"
 #include "support/HomePlay.h"
 
 namespace vallum {
@@ -48,7 +49,7 @@ TEST_F(TechnologyTrees, AnnouncementsCanBeSwitchedOff) {
 }
 
 TEST_F(TechnologyTrees, ABoughtPowerIsAnnouncedKeptAndUsable) {
-    Start("fresh", {{"playerLevel", 3}, {"playerExpPoints", 9}});
+    Start("fresh", {{"playerLevel", GameBalance::Packaged().generalPowerUnlock_WarCry[0]}, {"playerExpPoints", 9}});
     Run("tap generalButton");
     EXPECT_EQ(Text("buttonUpgrade"), "UNLOCK");
     const int left = 9 - Number("textCost");
@@ -79,7 +80,7 @@ TEST_F(TechnologyTrees, BonusesWaitForWhatTheyImproveAndActAtOnce) {
 }
 
 TEST_F(TechnologyTrees, AnItemAtItsCapIsNotForSale) {
-    Start("late", {{"generalPowersWarCry", 20}, {"generalTowerDamage", 20}});
+    Start("late", {{"generalPowersWarCry", 99}, {"generalTowerDamage", 99}});
     Run("tap generalButton");
     EXPECT_EQ(Text("textEffectPowerDataA"), "MAX");
     EXPECT_FALSE(Tappable("buttonUpgrade"));

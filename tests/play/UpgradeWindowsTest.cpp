@@ -32,7 +32,7 @@ TEST_F(UpgradeWindows, EachFitsItsTextsAndClosesBothWays) {
 }
 
 TEST_F(UpgradeWindows, AmmunitionCostsWhatItShowsAndIsChosenForOneSlot) {
-    Start("late", {{"catapultAmmoBigLvl", 80}, {"towerAmmoBigLvl", 7}, {"catapultAmmoSmallLvl", 13}});
+    Start("late", {{"catapultAmmoBigLvl", 999}, {"towerAmmoBigLvl", 7}, {"catapultAmmoSmallLvl", 13}});
     Run("drag 400 400 700 400 0.5; wait 1; tap buttonUpgradeTower1");
     const std::string promised = Text("upgradeTowerTextBigDamageNew");
     BuyFor("playerMoney", "upgradeTowerButtonBigLvl");
@@ -85,6 +85,22 @@ TEST_F(UpgradeWindows, WithoutGemsAHeroLeadsToTheStoreAndBack) {
     EXPECT_EQ(Text("upgradeHeroeTextLvl1"), "LEVEL 12");
     Run("back");
     ExpectWhole();
+}
+
+TEST_F(UpgradeWindows, TheStoreAsksBeforeItSellsAHero) {
+    Start("middle");
+    Run("tap ButtonPressStore; tap tabsButtons2; tap btnBuy2; back");
+    EXPECT_EQ(Get("playerRubies"), 500);
+    Run("tap btnBuy2");
+    BuyFor("playerRubies", "Buy");
+    EXPECT_EQ(Get("heroLevel_0"), 1);
+}
+
+TEST_F(UpgradeWindows, TheHeroOfferedAfterAWaveLeadsToTheStore) {
+    Start("late", {{"heroLevel_2", 0}, {"playerWave", 61}});
+    Run("wait 1.1; tap nextWaveButton; until ButtonPressClose 300");
+    EXPECT_EQ(Text("textName"), "ARCANI");
+    Run("back; until CloseStore 1");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void BuildCrafting(Object& root) {
     using Crafting = UISorcererTowerCrafting;
     auto& crafting = root.Add<Crafting>();
     const auto window = Kit::Window(root, {.title = "SORCERERTOWER/title",
-                                           .size{980, 500},
+                                           .size{1030, 500},
                                            .onClose{&crafting, &Crafting::Close},
                                            .closeName = "buttonClose"});
     crafting.buttonClose = window.close->Owner();
@@ -67,7 +67,7 @@ void BuildCrafting(Object& root) {
     crafting.potionImage = Kit::Picture(stage, "potionImage", {}, Place::At(Anchor::kTop, {0, -16}, {124, 124}));
     Kit::Pulse(crafting.potionImage);
 
-    Image& panel = Kit::Panel(window.body, "order", Kit::Surface::Light, FromCorner(356, 6, {556, 346}));
+    Image& panel = Kit::Panel(window.body, "order", Kit::Surface::Light, FromCorner(356, 6, {606, 346}));
     crafting.potionName =
         Kit::Text(panel, "potionName", Kit::kHeading.Sized(34).Colored(Kit::kCrimson), Place::Top(20, 48, 20));
     Kit::Caption(panel, "SORCERERTOWER/time_left", Kit::kHeading.Sized(20).Colored(Kit::kSepia),
@@ -100,9 +100,9 @@ void AddSorcererTower(Object& controller, Object& canvas) {
     auto& icon = canvas.Add<UISorcererTowerIcon>();
     icon.sorcererTowerController = controller.Add<SorcererTowerController>();
     icon.spriteButtonStatus = {Sprite("icons/sorcerer_tower"), Sprite("icons/cauldron")};
-    icon.spriteButtonBackground = {Kit::RoundSprite(Hue::Purple), Kit::RoundSprite(Hue::Gold)};
+    icon.spriteButtonBackground = {Kit::RoundSprite(Hue::Blue), Kit::RoundSprite(Hue::Gold)};
 
-    Button& button = Kit::RoundButton(canvas, "ButtonPressUpgradeSorcererTower", Hue::Purple,
+    Button& button = Kit::RoundButton(canvas, "ButtonPressUpgradeSorcererTower", Hue::Blue,
                                       icon.spriteButtonStatus[0], Place::Centered({92, -10}, {84, 84}),
                                       {controller.Get<UIController>(), &UIController::ButtonPressUpgradeSorcererTower});
     icon.imageBackground = button.face;
