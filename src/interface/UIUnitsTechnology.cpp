@@ -136,7 +136,9 @@ void UIUnitsTechnology::UpdateUnitTree(const UnitLine& line) {
         const Card& card = row[node];
         const bool available = IsAvailable(line.type, node), complete = IsComplete(line.type, node);
         card.button->SetInteractable(available);
-        card.button->face->color = card.button->icon->color = complete ? colorCardCompleted : available ? Color::White() : colorCardUnavailable;
+        card.button->face->color = card.button->icon->color = complete    ? colorCardCompleted
+                                                              : available ? Color::White()
+                                                                          : colorCardUnavailable;
         card.completedMark->SetActive(complete);
         card.upgradeBar->TurnUnitSlots(Player::UnitsTech(line.type)[node]);
         card.upgradeBar->Owner().SetActive(available && !complete);

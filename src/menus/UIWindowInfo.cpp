@@ -32,8 +32,8 @@ void UIWindowInfo::SetCharacterData(CityCharacter character, int index) {
     textTitle->SetKey(hero ? "TUTORIAL/unlock_subtitle_hero" : "TUTORIAL/unlock_subtitle_mercenary");
     textName->SetText(hero ? unitsStats_Hero_Name[index] : unitsStats_Mercenary_Name[index]);
     std::string description = Translate(hero ? HeroStats::DescriptionKey(index) : "HEROES/mercenary_description");
-if (hero && PlayerPrefsController::HeroeLvl[index] == 0) description += "\n" + Translate("HEROES/in_store");
-textDescription->SetText(description);
+    if (hero && PlayerPrefsController::HeroeLvl[index] == 0) description += "\n" + Translate("HEROES/in_store");
+    textDescription->SetText(description);
     imageSoldier->sprite = hero ? spriteHero[index] : spriteMercenary[index];
     imageSoldier->Sibling<Widget>()->SetAnchoredPosition(hero ? positionHero[index] : positionMercenary[index]);
 }

@@ -9,7 +9,9 @@ protected:
 
     /// With the three-hour potion begun that many seconds ago.
     void StartCrafting(int secondsAgo, Json changes = Json::object()) {
-        changes.update({{"sorcererTowerFirstCraft", 0}, {"sorcererPotionId", 2}, {"sorcererTimeStamp", std::to_string(time - secondsAgo)}});
+        changes.update({{"sorcererTowerFirstCraft", 0},
+                        {"sorcererPotionId", 2},
+                        {"sorcererTimeStamp", std::to_string(time - secondsAgo)}});
         Start("middle", changes);
     }
     void Open() { Run("drag 300 400 1100 400 0.5; wait 1; tap ButtonPressUpgradeSorcererTower"); }

@@ -96,11 +96,12 @@ TEST_F(UpgradeWindows, TheStoreAsksBeforeItSellsAHero) {
     EXPECT_EQ(Get("heroLevel_0"), 1);
 }
 
-TEST_F(UpgradeWindows, TheHeroOfferedAfterAWaveLeadsToTheStore) {
+TEST_F(UpgradeWindows, TheHeroOfferedAfterAWaveIsClaimedInTheStore) {
     Start("late", {{"heroLevel_2", 0}, {"playerWave", 61}});
     Run("wait 1.1; tap nextWaveButton; until ButtonPressClose 300");
     EXPECT_EQ(Text("textName"), "ARCANI");
-    Run("back; until CloseStore 1");
+    Run("back; until btnFree 1; tap btnFree");
+    EXPECT_EQ(Get("heroLevel_2"), 1);
 }
 
 }  // namespace

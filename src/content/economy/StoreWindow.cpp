@@ -36,6 +36,8 @@ void BuildCell(Object& root, float width) {
     cell.txtIAPPrice = Kit::Text(buy, "txtIAPPrice", Kit::kLight.Sized(22), Place::Fill(10, 4, 10, 10));
     Object& coin = Kit::Picture(buy, "coin", "icons/coin", Place::At(Anchor::kLeft, {11, 3}, {30, 30})).Owner();
     cell.btnFree = Kit::TextButton(root, "btnFree", Hue::Gold, "STORE/free", foot, {&cell, &StoreItem::Buy});
+    // The store lifts the free hero's button over the adviser.
+    cell.btnFree->Owner().Add<Canvas>(Kit::Order::kWindow);
     cell.txtSoon = Kit::Counter(root, "txtSoon", "icons/lock", Place::Bottom(22, 34, 22));
     Label& owned = Kit::Counter(root, "owned", "ui/tick", Place::Bottom(22, 34, 22));
     owned.SetKey("STORE/owned");

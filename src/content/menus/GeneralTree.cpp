@@ -156,7 +156,7 @@ void BuildDescription(UIGeneralTechnology& tree, Object& body) {
     const auto bar = Kit::Bar(panel, "upgradeBar", Hue::Blue, Place::Top(172, 32, 40));
     tree.upgradeBar = bar.fill;
     tree.textLevel = bar.label;
-tree.levelObject = bar.root;
+    tree.levelObject = bar.root;
     tree.textDescription = Kit::Text(panel, "textDescription", Kit::kBody.Sized(18).Upper(), Place::Top(210, 84, 18));
 
     Kit::Caption(panel, "GENERAL/next_level", Kit::kHeading.Sized(17).Colored(Kit::kSepia), Place::Top(296, 24, 18));

@@ -102,8 +102,8 @@ void AddSorcererTower(Object& controller, Object& canvas) {
     icon.spriteButtonStatus = {Sprite("icons/sorcerer_tower"), Sprite("icons/cauldron")};
     icon.spriteButtonBackground = {Kit::RoundSprite(Hue::Blue), Kit::RoundSprite(Hue::Gold)};
 
-    Button& button = Kit::RoundButton(canvas, "ButtonPressUpgradeSorcererTower", Hue::Blue,
-                                      icon.spriteButtonStatus[0], Place::Centered({92, -10}, {84, 84}),
+    Button& button = Kit::RoundButton(canvas, "ButtonPressUpgradeSorcererTower", Hue::Blue, icon.spriteButtonStatus[0],
+                                      Place::Centered({92, -10}, {84, 84}),
                                       {controller.Get<UIController>(), &UIController::ButtonPressUpgradeSorcererTower});
     icon.imageBackground = button.face;
     icon.imageButtonStatus = button.icon;

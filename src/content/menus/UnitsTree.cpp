@@ -88,7 +88,7 @@ void BuildLine(UIUnitsTechnology& window, const UnitLine& line, Object& links, O
                             line.type == UnitType::Siege ? card.sprite : FigurePortrait(figure), Place::Fill(),
                             {&window, [&window, node, type = line.type] { window.ButtonCardClick(node, type); }});
         card.button->greysWhenDisabled = false;
- card.upgradeBar = BuildPips(*card.anchor);
+        card.upgradeBar = BuildPips(*card.anchor);
         card.completedMark = Upgrades::Tick(card.anchor, 30);
 
         if (const auto before = line.Predecessor(node)) {
