@@ -126,7 +126,9 @@ UIIncomeColonies& AddColonyIncome(Kit::Parent parent, const Place& place) {
 }
 
 void PreloadWorldMap() {
-    Sprite("map/world").Preload(Screen::Height() / (2 * kHalfHeight) * SpriteRenderer().unitSize);
+    // A little less than it is shown at, which saves a quarter of its memory.
+    constexpr float kSharpness = 0.87f;
+    Sprite("map/world").Preload(kSharpness * Screen::Height() / (2 * kHalfHeight) * SpriteRenderer().unitSize);
 }
 
 void RegisterMapContent() {

@@ -16,7 +16,7 @@
 namespace vallum {
 namespace {
 
-constexpr int kMostPages = 3;
+constexpr int kMostPages = 6;
 constexpr int kMostExactSizes = 8;
 constexpr int kPixelsPerJob = 200'000;
 constexpr int kIdleFrames = 240;
@@ -51,14 +51,15 @@ Vec2 Bounded(const Sprite::Data& sprite, Vec2 pixels) {
 
 void Atlas::BeginFrame() {
     ++frame_;
-    const int pageSize = Screen::Height() > 1200 ? 4096 : 2048;
-    if (pages_.Count() > kMostPages || pageSize != pageSize_) {
-        pageSize_ = pageSize;
+    const int pageWidth = Screen::Height() > 1000 ? 4096 : 2048;
+    if (pages_.Count() > kMostPages || pageWidth != pageWidth_) {
+        pageWidth_ = pageWidth;
+        pageHeight_ = pageWidth / 2;
         FinishBackgroundJob();
         backlog_.clear();
         for (Sprite::Data* sprite : std::exchange(sprites_, {})) sprite->regions.clear();
         pages_.clear();
-        shelves_.clear();
+        books_ = {};
         ownTextures_.clear();
         letters_.clear();
     }
@@ -124,7 +125,7 @@ Region Atlas::White() {
 Region Atlas::Add(Sprite::Data& sprite, Vec2 pixels) {
     const int width = ToInt(pixels.x), height = ToInt(pixels.y);
     if (!sprites_.Contains(&sprite)) sprites_.push_back(&sprite);
-    if (width * height > kPixelsPerJob || std::max(width, height) > pageSize_ / 2) {
+    if (width * height > kPixelsPerJob || std::max(width, height) > pageHeight_ - 16) {
         Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, width, height);
         const GLuint id = texture;
         ownTextures_.emplace(id, std::move(texture));
@@ -138,24 +139,27 @@ Region Atlas::Add(Sprite::Data& sprite, Vec2 pixels) {
 
 Atlas::Place Atlas::Pack(int width, int height) {
     const int wide = width + 2, high = height + 2;
-    auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& candidate) {
-        return candidate.used + wide <= pageSize_ && candidate.height >= high && candidate.height <= high * 1.4f + 8;
+    auto& [shelves, fill] = books_[static_cast<int>(book)];
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.used + wide <= pageWidth_ && candidate.height >= high && candidate.height <= high * 1.4f + 8;
     });
-    if (shelf == shelves_.end()) {
+    if (shelf == shelves.end()) {
         const int shelfHeight = (high + 7) / 8 * 8;
-        if (pages_.empty() || pageFill_ + shelfHeight > pageSize_) {
-            pages_.push_back(Gl::MakeTexture(GL_RGBA8, pageSize_, pageSize_));
-            pageFill_ = 0;
+        const bool full = shelves.empty() || fill + shelfHeight > pageHeight_;
+        if (full) {
+            pages_.push_back(Gl::MakeTexture(GL_RGBA8, pageWidth_, pageHeight_));
+            fill = 0;
         }
-        shelf = shelves_.insert(shelves_.end(), {pages_.back(), pageFill_, shelfHeight, 0});
-        pageFill_ += shelfHeight;
+        const GLuint page = full ? pages_.back() : shelves.back().texture;
+        shelf = shelves.insert(shelves.end(), {page, fill, shelfHeight, 0});
+        fill += shelfHeight;
     }
     shelf->used += wide;
     return {shelf->texture, shelf->used - wide + 1, shelf->y + 1, width, height};
 }
 
 Region Atlas::RegionOf(const Place& place) const {
-    const float page = pageSize_;
+    const Vec2 page(pageWidth_, pageHeight_);
     return {place.texture,
             {Vec2(place.x, place.y + place.height) / page, Vec2(place.x + place.width, place.y) / page},
             {place.width, place.height}};
@@ -203,8 +207,8 @@ const Atlas::Letter& Atlas::Glyph(int font, unsigned index, float scale, float o
 
     const float margin = outline + 1;
     const int left = FloorToInt(ink.x_bearing * scale - margin), top = FloorToInt(ink.y_bearing * scale - margin);
-    const int width = std::min(CeilToInt((ink.x_bearing + ink.width) * scale + margin) - left, pageSize_ - 8);
-    const int height = std::min(CeilToInt((ink.y_bearing + ink.height) * scale + margin) - top, pageSize_ - 16);
+    const int width = std::min(CeilToInt((ink.x_bearing + ink.width) * scale + margin) - left, pageWidth_ - 8);
+    const int height = std::min(CeilToInt((ink.y_bearing + ink.height) * scale + margin) - top, pageHeight_ - 16);
     Bitmap bitmap(width, height, true);
     bitmap.Draw([&](cairo_t* cairo) {
         cairo_set_scaled_font(cairo, FontByNumber(font));

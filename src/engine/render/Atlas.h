@@ -30,6 +30,11 @@ public:
         Rect rect;
     };
 
+    /// The world and the interface fill textures of their own, so that each is drawn in few calls.
+    enum class Book { World, Interface };
+    /// Where new pictures go.
+    Book book = Book::World;
+
     /// When it has grown too full it starts afresh.
     void BeginFrame();
     void Flush();
@@ -54,6 +59,11 @@ private:
         GLuint texture;
         int y, height, used;
     };
+    struct Shelves {
+        List<Shelf> list;
+        /// The rows of the last page that are taken.
+        int fill = 0;
+    };
     /// Some rows of a picture that wait to be drawn.
     struct Job {
         Bitmap Draw() const;
@@ -77,10 +87,9 @@ private:
     void FinishBackgroundJob();
 
     std::int64_t frame_ = 0;
-    int pageSize_ = 0;
-    int pageFill_ = 0;
+    int pageWidth_ = 0, pageHeight_ = 0;
     List<Gl::Texture> pages_;
-    List<Shelf> shelves_;
+    Array<Shelves, 2> books_;
     /// Pictures that are too big to share a texture.
     std::map<GLuint, Gl::Texture> ownTextures_;
     List<Gl::Texture> patterns_;

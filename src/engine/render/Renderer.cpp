@@ -40,6 +40,7 @@ public:
         }
         Animator::PoseAll();
         atlas_.BeginFrame();
+        atlas_.book = Atlas::Book::World;
         if (const Camera* camera = Camera::Main()) {
             do {
                 meshes_.Draw(*camera, *frame_);
@@ -54,6 +55,7 @@ public:
         }
 
         glDisable(GL_DEPTH_TEST);
+        atlas_.book = Atlas::Book::Interface;
         Painter painter(batch_);
         if (drawOverlay) Guarded([&] { drawOverlay(painter); });
         batch_.Submit(glm::ortho<float>(0, frame_->width, 0, frame_->height));
