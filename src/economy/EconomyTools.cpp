@@ -127,9 +127,9 @@ void CloseBigWindow(Object& window) {
     Display().BackFromUpgradeWindow();
 }
 
-void GlideHomeCamera(float x, float delay) {
+void GlideHomeCamera(float x, float delay, Callback<> arrived) {
     if (const auto camera = Object::FindWithTag("CameraDefence"))
-        Tweens::MoveAxis(*camera, 0, x, 1).After(delay).Unscaled();
+        Tweens::MoveAxis(*camera, 0, x, 1).After(delay).Unscaled().Then(std::move(arrived));
 }
 
 }  // namespace Economy

@@ -64,7 +64,7 @@ bool BackClosesBigWindow();
 /// Hides a big window and gives the screen back to the display.
 void CloseBigWindow(Object& window);
 /// Along the battlefield, within a second.
-void GlideHomeCamera(float x, float delay);
+void GlideHomeCamera(float x, float delay, Callback<> arrived = {});
 
 }  // namespace Economy
 

@@ -4,7 +4,7 @@
 #include "battle/Touch_Battle.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
-#include "engine/tween/Tween.h"
+#include "economy/EconomyTools.h"
 #include "engine/ui/Image.h"
 #include "framework/QuarnInjector.h"
 #include "menus/SorcererTowerController.h"
@@ -16,16 +16,7 @@ using ConfigPrefsController::sorcererTowerCameraMoved;
 using Tower = SorcererTowerController;
 
 constexpr float kBusyFillPerFrame = 0.01f;
-constexpr float kGlideSeconds = 1;
-
-void GlideCameraToTower(float delay, Callback<> arrived) {
-    const auto camera = Object::FindWithTag("CameraDefence");
-    if (!camera) return;
-    Tweens::MoveAxis(*camera, 0, Touch_Battle::CAMERA_LIMIT_LEFT, kGlideSeconds)
-        .After(delay)
-        .Unscaled()
-        .Then(std::move(arrived));
-}
+constexpr float kCameraAtTower = Touch_Battle::CAMERA_LIMIT_LEFT;
 
 }  // namespace
 
@@ -66,7 +57,7 @@ void UISorcererTowerIcon::OnGlowing() {
 }
 
 void UISorcererTowerIcon::MoveCamera() {
-    GlideCameraToTower(1, {this, &UISorcererTowerIcon::CameraMovedCompleted});
+    Economy::GlideHomeCamera(kCameraAtTower, 1, {this, &UISorcererTowerIcon::CameraMovedCompleted});
 }
 
 void UISorcererTowerIcon::CameraMovedCompleted() {
@@ -85,7 +76,7 @@ void UISorcererTowerUnlocked::CloseWindow() {
 }
 
 void UISorcererTowerUnlocked::MoveCamera() {
-    GlideCameraToTower(0, {});
+    Economy::GlideHomeCamera(kCameraAtTower, 0);
 }
 
 }  // namespace vallum
