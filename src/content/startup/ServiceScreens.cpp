@@ -55,7 +55,7 @@ void AddAchievement(Kit::Parent list, const Achievement& achievement, bool unloc
                                Place::At(Anchor::kLeft, {10, 0}, {74, 74}));
     picture.Sibling<Widget>()->greyed = !unlocked;
     Kit::Caption(row, key, Kit::kHeading.Sized(23).Left(), Place::Fill(96, 12, 60, 46));
-    Kit::Caption(row, key + "_goal", Kit::kNote.Left(), Place::Fill(96, 44, 60, 10));
+    Kit::Caption(row, key + "_goal", Kit::kNote.Colored(Kit::kBrown).Left(), Place::Fill(96, 44, 60, 10));
     Kit::Picture(row, "mark", unlocked ? "icons/laurel" : "icons/lock", Place::At(Anchor::kRight, {-12, 0}, {44, 44}));
 }
 

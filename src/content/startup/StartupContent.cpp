@@ -6,11 +6,13 @@
 #include "engine/scene/Template.h"
 #include "menus/TranslationsController.h"
 #include "services/QuarnEngineConfiguration.h"
+#include "engine/storage/Settings.h"
 
 namespace vallum {
 namespace {
 
 void BuildSplashScene() {
+    if (Settings::GetBool("debugConsole")) Instantiate("Debug/Console");
     QuarnEngineConfiguration& configuration = AddQuarnEngine();
 
     Object& screen = Kit::ScreenCanvas("Splash", Kit::Order::kDisplay);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "debug/AbstractCommanderHolder.h"
+#include "engine/scene/Template.h"
+#include "framework/QuarnInjector.h"
+
+// The tabs of the command panel. Their commands write the progress directly: nothing is bought or granted.
+
+namespace vallum {
+
+using CommandHolder = std::shared_ptr<AbstractCommanderHolder>;
+
+CommandHolder MakeDebugGameplayCommand();
+CommandHolder MakeDebugMapCommand();
+CommandHolder MakeDebugPanelsCommand(Template debugTechTreePrefab, Template debugGeneralTreePrefab);
+CommandHolder MakeDebugAdsCommand();
+CommandHolder MakeDebugAnaliticsCommand();
+CommandHolder MakeDebugNotificationsCommand();
+CommandHolder MakeDebugRouletteCommand();
+CommandHolder MakeDebugStoreCommand();
+CommandHolder MakeDebugTutorialCommand();
+
+/// Calls a scene's controller, if this scene has it: `IfPresent(&UIWaveController::SetPhaseInitial)`.
+template <class Controller, class Operation, class... Arguments>
+void IfPresent(Operation Controller::*operation, Arguments... arguments) {
+    if (const Handle<Controller> controller = Inject<Controller>()) (*controller.*operation)(arguments...);
+}
+
+}  // namespace vallum
