@@ -86,7 +86,7 @@ public:
     void CMD_TechTree_Siege(int index) { CompleteNodesBefore(UnitType::Siege, index); }
     void CMD_UnlockAllMercenaries() {
         Progress::UnitsTechMercenary.fill(true);
-        for (int i = 0; i < kMercenaryCount; ++i) Prefs::SetBool(fmt::format("mercenary_{}", i), true);
+        Progress::SaveCharacters();
     }
     void CMD_AddExperiencePoints(int points) { Progress::playerExpPoints = points; }
     void CMD_Legacy() { Progress::MakeLegacyBalance(); }
@@ -175,7 +175,6 @@ private:
     static void StoreExperience(float value) { Prefs::SetFloat(StringConstants::PLAYER_EXP, Progress::playerExp = value); }
 
     static void ApplyHeroes() {
-        Progress::SaveCharacters();
         Progress::SaveBoughtBuilding();
         IfPresent(&UpgradesController::SetInitialStructure, true);
     }

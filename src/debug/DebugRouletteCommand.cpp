@@ -3,6 +3,7 @@
 #include "economy/RouletteController.h"
 #include "engine/text/Translation.h"
 #include "services/QuarnEngine.h"
+#include "data/NotificationConstants.h"
 
 namespace vallum {
 
@@ -30,7 +31,7 @@ public:
 
     void CMD_TestNotification(float value, float repeatValue) {
         IfPresent(&QuarnEngine::SetRepeatNotification, CeilToInt(value), CeilToInt(repeatValue),
-                  Translate("ROULETTE/notification_title"), Translate("ROULETTE/notification_body"), kNotificationId);
+                  Translate("ROULETTE/notification_title"), Translate("ROULETTE/notification_body"), NotificationConstants::ROULETTE_NOTIFICATION_ID);
     }
     void CMD_DisableRoulette() {
         Progress::tutorialRoulette = false;
@@ -52,7 +53,6 @@ public:
     }
 
 private:
-    static constexpr int kNotificationId = 4;
     static constexpr Stored<int> videoRewardsCounter{"RouletteVideoRewardsCounter"};
 
     static void Store(const Stored<int>& counter, int value) {

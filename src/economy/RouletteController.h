@@ -63,6 +63,8 @@ public:
     /// The wheel has been turning for a while.
     bool stopEnabled = false;
     int targetPrizeIndex = 0;
+    /// Set from the debug console.
+    bool videoRewardSpinAvailable = false;
 
     bool popupOpen() const;
     void CheckRouletteAvailability();

@@ -73,9 +73,11 @@ TEST_F(StartUp, ProgressComesBackFromTheCloudAlone) {
     const Json gems = Get("playerRubies");
     Quit();
 
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
-        if (entry.path().filename() != "services") std::filesystem::remove_all(entry);
-    }
+    const std::filesystem::path cloud = DataFolder() / "services/cloud", kept = DataFolder().parent_path() / "cloud";
+    std::filesystem::rename(cloud, kept);
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directories(cloud.parent_path());
+    std::filesystem::rename(kept, cloud);
     Launch();
     Run("until ButtonAccept; wait 0.5; tap ButtonAccept; wait 3");
     EXPECT_EQ(Get("playerWave"), 2);

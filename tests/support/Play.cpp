@@ -150,7 +150,13 @@ std::string Play::ReadFile(const std::filesystem::path& name) const {
 
 void Play::TearDown() {
     if (process_) Quit();
-    const std::string log = GameLog();
+    std::string log = GameLog();
+    for (const std::string& expected : expectedExceptions) {
+        const std::size_t at = log.find("exception: ");
+        const std::size_t length = log.find('\n', at) - at;
+        if (at != log.npos && log.substr(at, length).find(expected) != log.npos) log.erase(at, length);
+        EXPECT_NE(at, log.npos) << "No exception line holds " << expected;
+    }
     for (const char* trouble : {"exception: ", "Sanitizer", "runtime error: "}) {
         const std::size_t at = log.find(trouble);
         EXPECT_EQ(at, log.npos) << log.substr(std::min(at, log.size()), 1500);

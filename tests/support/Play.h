@@ -29,6 +29,8 @@ protected:
     int seed = 1;
     std::int64_t time = kStartTime;
     std::vector<std::string> options;
+    /// Exception lines that the test provokes: for each, a text that it holds.
+    std::vector<std::string> expectedExceptions;
 
     /// Starts the game on the data folder as it is; it is then in the splash scene.
     void Launch();

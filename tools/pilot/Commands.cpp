@@ -27,6 +27,8 @@ using Json = nlohmann::json;
 using Words = List<std::string>;
 
 constexpr float kDefaultPatience = 120;
+constexpr float kDefaultHold = 0.7f;
+constexpr float kSwipePixels = 120, kSwipeSeconds = 0.3f;
 
 Vec2 PointOf(const std::string& x, const std::string& y) {
     return {ParseFloat(x), Screen::Height() - ParseFloat(y)};
@@ -56,6 +58,18 @@ void Tap(const Words& words, Json&) {
 
 void Drag(const Words& words, Json&) {
     Hands::Drag(PointOf(words[0], words[1]), PointOf(words[2], words[3]), SecondsOf(words[4]));
+}
+
+void Hold(const Words& words, Json&) {
+    Hands::Gesture(2, 0, words.empty() ? kDefaultHold : SecondsOf(words[0]));
+}
+
+void Swipe(const Words&, Json&) {
+    Hands::Gesture(3, kSwipePixels, kSwipeSeconds);
+}
+
+void Type(const Words& words, Json&) {
+    if (!Hands::TryType(words[0], Join({words.begin() + 1, words.end()}, " "))) ThrowUntappable(words[0]);
 }
 
 void ListWidgets(const Words&, Json& answer) {
@@ -110,6 +124,9 @@ const Command kCommands[] = {
     {"tap", "NAME | X Y", 1, 2, Tap},
     {"drag", "X1 Y1 X2 Y2 S", 5, 5, Drag},
     {"back", "", 0, 0, [](const Words&, Json&) { Hands::Back(); }},
+    {"hold", "[S]", 0, 1, Hold},
+    {"swipe", "", 0, 0, Swipe},
+    {"type", "NAME TEXT", 1, std::numeric_limits<int>::max(), Type},
     {"ui", "", 0, 0, ListWidgets},
     {"state", "", 0, 0, ReportState},
     {"get", "KEY", 1, 1, GetValue},

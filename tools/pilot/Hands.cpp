@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Inspector.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/InputField.h"
 
 namespace vallum::Hands {
 namespace {
@@ -69,6 +71,35 @@ void Drag(Vec2 from, Vec2 to, float seconds) {
     Frame();
     // One more, in which whatever the touch opened begins to run.
     Frame();
+}
+
+void Gesture(int fingers, float travel, float seconds) {
+    const auto feedAll = [&](void (*feed)(int, Vec2), float progress) {
+        for (int finger = 0; finger < fingers; ++finger) {
+            feed(finger, Screen::Size() * Vec2(0.5f + 0.05f * finger, 0.3f) + Vec2(0, travel * progress));
+        }
+        Frame();
+    };
+    feedAll(Input::FeedTouchDown, 0);
+    const int frames = FramesIn(seconds);
+    for (int frame = 1; frame <= frames; ++frame) feedAll(Input::FeedTouchMove, static_cast<float>(frame) / frames);
+    feedAll(Input::FeedTouchUp, 1);
+    Frame();
+}
+
+bool TryType(std::string_view field, std::string_view text) {
+    const List<WidgetReport> widgets = Inspector::Widgets();
+    const auto widget = std::ranges::find(widgets, field, &WidgetReport::name);
+    const Handle<InputField> input = widget == widgets.end() ? nullptr : widget->object->Get<InputField>();
+    if (!input || !TryTap(field)) return false;
+    for (std::size_t letters = input->text().size(); letters > 0; --letters) {
+        Input::FeedKey(Key::Backspace);
+        Frame();
+    }
+    Input::FeedText(text);
+    Input::FeedKey(Key::Enter);
+    Frame();
+    return true;
 }
 
 void Back() {

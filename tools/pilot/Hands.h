@@ -21,6 +21,10 @@ void Tap(Vec2 point);
 bool TryTap(std::string_view widget);
 void Drag(Vec2 from, Vec2 to, float seconds);
 void Back();
+/// Several fingers side by side, moved upwards by that many pixels.
+void Gesture(int fingers, float travel, float seconds);
+/// Replaces the text of the input field of that name. Returns false when a finger could not reach it.
+bool TryType(std::string_view field, std::string_view text);
 
 /// Runs one frame, unless the game has quit.
 void Frame();

@@ -1,6 +1,7 @@
 #include "content/interface/DisplayParts.h"
 #include "interface/BoostBarController.h"
 #include "interface/UIIconManager.h"
+#include "content/debug/DebugReadouts.h"
 
 namespace vallum::Display {
 namespace {
@@ -123,6 +124,8 @@ void BuildStats(UIController& ui) {
     ui.enemyRagePanel = Kit::Box(debug, "enemyRagePanel", Place::Sized(420, 40));
     ui.timeHackPanel = Kit::Box(debug, "timeHackPanel", Place::Sized(420, 40));
     ui.logStatsPanel = Kit::Box(debug, "logStatsPanel", Place::Sized(420, 200));
+    AddRageReadout(*ui.enemyRagePanel);
+    AddUnitStatsReadout(*ui.logStatsPanel);
 }
 
 WaveBar BuildWaveBar(Object& gameController, Object& panel) {
