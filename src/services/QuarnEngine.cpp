@@ -14,6 +14,7 @@
 #include "services/QuarnEngineSocial.h"
 #include "services/QuarnEngineTimeRetriever.h"
 #include "services/RateServerRetriever.h"
+#include "engine/text/Translation.h"
 
 namespace vallum {
 
@@ -180,8 +181,8 @@ void QuarnEngine::SetPrices() {
 }
 
 void QuarnEngine::ShareAllMedia() {
-    quarnEngineSocial->ShareAllMedia(quarnEngineShareConfiguration->titleShare,
-                                     quarnEngineShareConfiguration->bodyShare);
+    quarnEngineSocial->ShareAllMedia(Translate(quarnEngineShareConfiguration->titleShare),
+                                     Translate(quarnEngineShareConfiguration->bodyShare));
 }
 
 void QuarnEngine::RateApp() {

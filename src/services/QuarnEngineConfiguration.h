@@ -71,6 +71,7 @@ struct QuarnEngineRateServerConfiguration : Behaviour {
 };
 
 struct QuarnEngineShareConfiguration : Behaviour {
+    /// Translation keys.
     std::string titleShare = "This is the share title";
     std::string bodyShare = "This is the share body";
 };

@@ -4,7 +4,6 @@
 #include "content/startup/Achievements.h"
 #include "content/startup/StartupContent.h"
 #include "engine/storage/Settings.h"
-#include "engine/text/Translation.h"
 #include "host/WebClient.h"
 #include "services/LocalNotificationsManager.h"
 #include "services/QuarnEngine.h"
@@ -56,8 +55,8 @@ void AddPlatformSettings(Object& holder) {
     }
     holder.Add<QuarnEngineRateServerConfiguration>().rateServer = WebAddress("https", "web.rateHost", "/rate");
     auto& share = holder.Add<QuarnEngineShareConfiguration>();
-    share.titleShare = Translate("SERVICES/share_title");
-    share.bodyShare = Translate("SERVICES/share_body");
+    share.titleShare = "SERVICES/share_title";
+    share.bodyShare = "SERVICES/share_body";
 }
 
 MediationConfiguration& AddMediationSettings(Object& holder) {

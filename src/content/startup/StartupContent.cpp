@@ -7,6 +7,7 @@
 #include "menus/TranslationsController.h"
 #include "services/QuarnEngineConfiguration.h"
 #include "engine/storage/Settings.h"
+#include "engine/Loop.h"
 
 namespace vallum {
 namespace {
@@ -36,7 +37,8 @@ void BuildSplashScene() {
     signingIn.SetActive(false);
     configuration.objectCloudLoad = signingIn;
 
-    AddRecoveryNotice();
+    // Once the language is chosen.
+    Loop::Post(AddRecoveryNotice);
 }
 
 }  // namespace
