@@ -16,7 +16,8 @@ public:
     void CMD_CheckAdsEnabled() {
         if (!HasHub()) return;
         Log::Info("Banners: {}Interestials: {}VideoRewards: {}", TrueOrFalse(quarnEngineAds->IsEnableBanners()),
-                  TrueOrFalse(quarnEngineAds->IsEnableInterstitials()), TrueOrFalse(quarnEngineAds->IsEnableVideoRewards()));
+                  TrueOrFalse(quarnEngineAds->IsEnableInterstitials()),
+                  TrueOrFalse(quarnEngineAds->IsEnableVideoRewards()));
     }
     void CMD_CheckInterestial() {
         if (HasHub()) Log::Info("Interestial check: {}", TrueOrFalse(quarnEngineAds->CheckInterstitial()));

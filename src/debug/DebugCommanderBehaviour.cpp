@@ -45,7 +45,8 @@ void DebugCommanderBehaviour::OnFrame() {
 void DebugCommanderBehaviour::SetCommands() {
     CommanderConfiguration& configuration = QuarnReporter::commanderConfiguration;
     if (!configuration.loaded) configuration.LoadCommanderConfiguration();
-    for (const auto& holder : commandHolders) holder->enabled = configuration.enabledDebugCommands.Contains(holder->ClassName());
+    for (const auto& holder : commandHolders)
+        holder->enabled = configuration.enabledDebugCommands.Contains(holder->ClassName());
 }
 
 void DebugCommanderBehaviour::RefreshTabs() {
@@ -54,7 +55,8 @@ void DebugCommanderBehaviour::RefreshTabs() {
     for (int i = 0; i < tabs.Count(); ++i) {
         Widget& button = *tabs[i].button->Sibling<Widget>();
         button.Owner().SetActive(commandHolders[i]->enabled);
-        if (commandHolders[i]->enabled) button.SetAnchoredPosition({button.SizeDelta().x * kTabPitch * shown++ + kMargin, -kMargin});
+        if (commandHolders[i]->enabled)
+            button.SetAnchoredPosition({button.SizeDelta().x * kTabPitch * shown++ + kMargin, -kMargin});
     }
 }
 
@@ -62,27 +64,33 @@ DebugCommanderBehaviour::DebugTab& DebugCommanderBehaviour::CreateDebugTab(const
     Button& button = *PlaceCopy(tabButtonPrefab, tabsTransform, "tab" + holder.tabName, {}).Get<Button>();
     button.label->SetText(holder.tabName);
     button.onClick = {this, [this, index = tabs.Count()] { ChangeTab(index); }};
-    return tabs.emplace_back(DebugTab{button, Widget::Create(commandsView->content->Owner(), holder.tabName, Place::Fill()).Owner()});
+    return tabs.emplace_back(
+        DebugTab{button, Widget::Create(commandsView->content->Owner(), holder.tabName, Place::Fill()).Owner()});
 }
 
 void DebugCommanderBehaviour::CreateCommandButton(DebugTab& tab, const DebugCommand& method) {
-    tab.offset = method.appendRight ? Vec2(lastOffsetX + elementOffsets.x, tab.offset.y - elementOffsets.y) : Vec2(0, tab.offset.y);
-    Button& button = *PlaceCopy(buttonPrefab, tab.panel, "CMD_" + method.name, tab.offset + Vec2(kMargin, -kMargin)).Get<Button>();
+    tab.offset = method.appendRight ? Vec2(lastOffsetX + elementOffsets.x, tab.offset.y - elementOffsets.y)
+                                    : Vec2(0, tab.offset.y);
+    Button& button =
+        *PlaceCopy(buttonPrefab, tab.panel, "CMD_" + method.name, tab.offset + Vec2(kMargin, -kMargin)).Get<Button>();
     button.label->SetText(method.name);
     button.onClick = {this, [this, index = methodCallbacks.Count()] { InvokeCommand(index); }};
 
     MethodCallback& callback = methodCallbacks.emplace_back(MethodCallback{method});
     for (int i = 0; i < method.inputs.Count(); ++i) {
         if (i > 0) tab.offset.y += elementOffsets.y;
-        callback.methodInputs.push_back(CreateParameterInput(tab, fmt::format("CMD_{}_{}", method.name, i), method.inputs[i]));
+        callback.methodInputs.push_back(
+            CreateParameterInput(tab, fmt::format("CMD_{}_{}", method.name, i), method.inputs[i]));
     }
     lastOffsetX = tab.offset.x;
     tab.offset.y += elementOffsets.y;
 }
 
-Handle<InputField> DebugCommanderBehaviour::CreateParameterInput(DebugTab& tab, const std::string& name, const std::string& text) {
+Handle<InputField> DebugCommanderBehaviour::CreateParameterInput(DebugTab& tab, const std::string& name,
+                                                                 const std::string& text) {
     tab.offset.x += elementOffsets.x;
-    const auto input = PlaceCopy(inputPrefab, tab.panel, name, {elementOffsets.x, tab.offset.y - kMargin}).Get<InputField>();
+    const auto input =
+        PlaceCopy(inputPrefab, tab.panel, name, {elementOffsets.x, tab.offset.y - kMargin}).Get<InputField>();
     input->SetText(text);
     return input;
 }

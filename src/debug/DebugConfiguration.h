@@ -10,10 +10,17 @@ namespace vallum {
 
 /// Switches that the console shows and stores.
 struct DebugConfiguration {
-    static constexpr Array<const char*, 11> kNames{
-        "debugEnabled", "debugGeoLocation", "debugLocalNotifications", "debugTimeRetriever", "debugFirebase",
-        "debugFirebaseRemoteConfig", "debugGooglePlayGames", "debugGameCenter", "debugInternalGooglePlayGames",
-        "debugAds", "debugIAPs"};
+    static constexpr Array<const char*, 11> kNames{"debugEnabled",
+                                                   "debugGeoLocation",
+                                                   "debugLocalNotifications",
+                                                   "debugTimeRetriever",
+                                                   "debugFirebase",
+                                                   "debugFirebaseRemoteConfig",
+                                                   "debugGooglePlayGames",
+                                                   "debugGameCenter",
+                                                   "debugInternalGooglePlayGames",
+                                                   "debugAds",
+                                                   "debugIAPs"};
 
     /// In the order of `kNames`.
     Array<bool, kNames.size()> switches;

@@ -76,7 +76,8 @@ public:
     }
     void CMD_SetBankMoney() {
         const auto bank = Inject<BankController>();
-        if (bank && Progress::BankLvl() >= 0) Prefs::SetInt("bankCheckPendingReward", bank->GetMaxReward(Progress::BankLvl()));
+        if (bank && Progress::BankLvl() >= 0)
+            Prefs::SetInt("bankCheckPendingReward", bank->GetMaxReward(Progress::BankLvl()));
     }
 
     void CMD_TechTree_Spear(int index) { CompleteNodesBefore(UnitType::Spear, index); }
@@ -172,7 +173,9 @@ public:
     }
 
 private:
-    static void StoreExperience(float value) { Prefs::SetFloat(StringConstants::PLAYER_EXP, Progress::playerExp = value); }
+    static void StoreExperience(float value) {
+        Prefs::SetFloat(StringConstants::PLAYER_EXP, Progress::playerExp = value);
+    }
 
     static void ApplyHeroes() {
         Progress::SaveBoughtBuilding();
@@ -180,7 +183,9 @@ private:
     }
 
     /// The offers need the battle scene around them.
-    static Handle<Object> OpenOffer(const Template& offer) { return Inject<MainController>() ? Instantiate(offer) : nullptr; }
+    static Handle<Object> OpenOffer(const Template& offer) {
+        return Inject<MainController>() ? Instantiate(offer) : nullptr;
+    }
 
     static void CompleteNodesBefore(UnitType line, int index) {
         const std::span<int> nodes = Progress::UnitsTech(line);

@@ -11,10 +11,13 @@ public:
         QuarnInjector::the().TryOrDelegateInjection<QuarnEngine>({this, &DebugNotificationsCommand::SetEngine});
     }
 
-    void CMD_CheckNotificationStatus() { Log::Info("Notification Status: {}", NameOf(quarnEngine->GetStatusLocalNotifications())); }
+    void CMD_CheckNotificationStatus() {
+        Log::Info("Notification Status: {}", NameOf(quarnEngine->GetStatusLocalNotifications()));
+    }
     void CMD_TestNotification1Second() { CMD_TestNotificationXSecond(1); }
     void CMD_TestNotificationXSecond(int seconds) {
-        quarnEngine->SetNotification(seconds, "Test Notification", fmt::format("This took {} second", seconds), kTestId);
+        quarnEngine->SetNotification(seconds, "Test Notification", fmt::format("This took {} second", seconds),
+                                     kTestId);
     }
 
     List<DebugCommand> Commands() override {

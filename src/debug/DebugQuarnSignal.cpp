@@ -30,7 +30,8 @@ void DebugWindowSignal::RefreshWindow() {
         offsetY += heightAbove;
         Widget& line = *Instantiate(debugTextCallback, &Owner())->Get<Widget>();
         line.SetAnchoredPosition({0, -offsetY});
-        line.Owner().GetBelow<Label>()->SetText(FormatText("\tCallback | From: {0}:{1}", callback.className, callback.classLine));
+        line.Owner().GetBelow<Label>()->SetText(
+            FormatText("\tCallback | From: {0}:{1}", callback.className, callback.classLine));
         heightAbove = line.SizeDelta().y;
     }
 }

@@ -25,7 +25,7 @@ struct QuarnSignalDebugData : SourcePlace {
 };
 
 namespace DebugUtils {
-/// The place that the last line of a stack trace names, if that ends like "Scripts\Name.cs:12)".
+/// The place that the last line of a stack trace names, if that ends like "Scripts\Name.cpp:12)".
 std::optional<SourcePlace> GetParentClassAndLine(std::string_view stackTrace);
 }  // namespace DebugUtils
 

@@ -1,9 +1,9 @@
+#include "data/NotificationConstants.h"
 #include "data/PlayerPrefsController.h"
 #include "debug/CommandHolders.h"
 #include "economy/RouletteController.h"
 #include "engine/text/Translation.h"
 #include "services/QuarnEngine.h"
-#include "data/NotificationConstants.h"
 
 namespace vallum {
 
@@ -31,7 +31,8 @@ public:
 
     void CMD_TestNotification(float value, float repeatValue) {
         IfPresent(&QuarnEngine::SetRepeatNotification, CeilToInt(value), CeilToInt(repeatValue),
-                  Translate("ROULETTE/notification_title"), Translate("ROULETTE/notification_body"), NotificationConstants::ROULETTE_NOTIFICATION_ID);
+                  Translate("ROULETTE/notification_title"), Translate("ROULETTE/notification_body"),
+                  NotificationConstants::ROULETTE_NOTIFICATION_ID);
     }
     void CMD_DisableRoulette() {
         Progress::tutorialRoulette = false;

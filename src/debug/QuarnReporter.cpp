@@ -24,7 +24,11 @@ struct LogStyle {
 };
 /// By `LogType`.
 constexpr Array<LogStyle, 5> kStyles{{
-    {2, {0.8f, 0, 0, 0.7f}}, {2, {0.9f, 0, 0, 0.7f}}, {1, {1, 0.9f, 0, 0.7f}}, {0, {0, 0, 0, 0.7f}}, {2, {1, 0, 0, 0.7f}},
+    {2, {0.8f, 0, 0, 0.7f}},
+    {2, {0.9f, 0, 0, 0.7f}},
+    {1, {1, 0.9f, 0, 0.7f}},
+    {0, {0, 0, 0, 0.7f}},
+    {2, {1, 0, 0, 0.7f}},
 }};
 
 std::string Shortened(const std::string& text, std::size_t length) {
@@ -73,8 +77,8 @@ void QuarnReporter::OnCreate() {
 
 void QuarnReporter::OnStart() {
     for (int i = 0; i < DebugConfiguration::kNames.Count(); ++i) {
-        AddSwitch(settingsTogglePrefab, settingsContainer, DebugConfiguration::kNames[i], debugConfiguration.switches[i],
-                  [i](bool value) { debugConfiguration.switches[i] = value; });
+        AddSwitch(settingsTogglePrefab, settingsContainer, DebugConfiguration::kNames[i],
+                  debugConfiguration.switches[i], [i](bool value) { debugConfiguration.switches[i] = value; });
     }
     const auto commander = Inject<DebugCommanderBehaviour>();
     if (!commander) return;

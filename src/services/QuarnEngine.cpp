@@ -3,6 +3,7 @@
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Log.h"
+#include "engine/text/Translation.h"
 #include "services/LocalNotificationsManager.h"
 #include "services/QuarnEngineConfiguration.h"
 #include "services/QuarnEngineFirebase.h"
@@ -14,7 +15,6 @@
 #include "services/QuarnEngineSocial.h"
 #include "services/QuarnEngineTimeRetriever.h"
 #include "services/RateServerRetriever.h"
-#include "engine/text/Translation.h"
 
 namespace vallum {
 

@@ -20,7 +20,9 @@ struct WatchedNetworks : AdNetworks {
         Install(std::make_unique<WatchedNetworks>());
         return static_cast<WatchedNetworks&>(Get());
     }
-    void Initialize(AdNetwork network, const AdNetworkSettings& settings, Started done) override { standIn->Initialize(network, settings, done); }
+    void Initialize(AdNetwork network, const AdNetworkSettings& settings, Started done) override {
+        standIn->Initialize(network, settings, done);
+    }
     void SetConsent(const std::string&, const std::string&, bool) override {}
     std::unique_ptr<Ad> CreateAd(AdNetwork network, AdFormat format, const std::string& placement) override {
         loads[placement].push_back(Time::UnscaledNow());
@@ -97,7 +99,8 @@ TEST_P(BothMediations, NoFillBlocksNothingAndMendsItself) {
     RunUntil([&] { return engine->IsVideoRewardLoaded(); }, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, BothMediations, testing::Bool(), [](const auto& info) { return info.param ? "X3M" : "Admob"; });
+INSTANTIATE_TEST_SUITE_P(Ads, BothMediations, testing::Bool(),
+                         [](const auto& info) { return info.param ? "X3M" : "Admob"; });
 
 TEST_F(Ads, X3MShowsTheBestPayingPlacementAndJudgesOnlyThat) {
     Settings::SetNumber("ads.ecpm.282", 9);
@@ -147,7 +150,8 @@ protected:
 
     void ExpectEveryFormatFrom(AdsProvider provider, const char* name) {
         QuarnEngineAds& hub = StartHub({AdsProvider::OGURY, AdsProvider::FACEBOOK, provider, AdsProvider::ADMOB});
-        for (const auto& [seconds, outcome] : {std::pair{3.0f, VideoRewardStatus::COMPLETED}, {1.0f, VideoRewardStatus::SKIPPED}}) {
+        for (const auto& [seconds, outcome] :
+             {std::pair{3.0f, VideoRewardStatus::COMPLETED}, {1.0f, VideoRewardStatus::SKIPPED}}) {
             ASSERT_TRUE(hub.ShowVideoReward(kPosition));
             Loop::RunFor(seconds);
             Tap("adClose");

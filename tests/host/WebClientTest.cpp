@@ -25,8 +25,11 @@ TEST(WebClient, FetchesFromAServerWithinItsLimits) {
     setenv("no_proxy", "127.0.0.1", true);
     std::atomic<bool> finished = false;
     httplib::Server server;
-    server.Get("/echo", [](const auto& request, auto& response) { response.set_content(request.get_param_value("q"), "text/plain"); });
-    server.Get("/huge", [](const auto&, auto& response) { response.set_content(std::string(5 << 20, 'x'), "text/plain"); });
+    server.Get("/echo", [](const auto& request, auto& response) {
+        response.set_content(request.get_param_value("q"), "text/plain");
+    });
+    server.Get("/huge",
+               [](const auto&, auto& response) { response.set_content(std::string(5 << 20, 'x'), "text/plain"); });
     server.Get("/file", [](const auto&, auto& response) { response.set_redirect("file:///etc/hostname"); });
     server.Get("/silent", [&](const auto&, auto&) { finished.wait(false); });
     Settings::SetString("web.timeHost", "127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")));

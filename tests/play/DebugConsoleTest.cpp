@@ -9,7 +9,8 @@ namespace {
 
 using testing::HasSubstr;
 
-const std::vector<std::string> kHolders{"Gameplay", "Map", "Panels", "Ads", "Analitics", "Notifications", "Roulette", "Store", "Tutorial"};
+const std::vector<std::string> kHolders{"Gameplay",      "Map",      "Panels", "Ads",     "Analitics",
+                                        "Notifications", "Roulette", "Store",  "Tutorial"};
 constexpr int kCommandCount = 82;
 
 class DebugConsole : public Play {

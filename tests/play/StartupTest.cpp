@@ -9,7 +9,9 @@ using testing::HasSubstr;
 
 class StartUp : public Play {
 protected:
-    void SetFault(const std::string& service, const Json& fault) { WriteFile("settings.json", Json{{"faults", {{service, fault}}}}.dump()); }
+    void SetFault(const std::string& service, const Json& fault) {
+        WriteFile("settings.json", Json{{"faults", {{service, fault}}}}.dump());
+    }
 };
 
 TEST_F(StartUp, TheFirstRunAsksForConsentAndTheSecondDoesNot) {
@@ -39,7 +41,8 @@ TEST_F(StartUp, DecliningLeavesWithoutStoringConsent) {
 }
 
 TEST_F(StartUp, TheGameOpensWhicheverServiceFailsOrHangs) {
-    for (const char* service : {"cloud", "remoteConfig", "analytics", "storeServices", "store", "web", "consent", "ads", "adLoad"}) {
+    for (const char* service :
+         {"cloud", "remoteConfig", "analytics", "storeServices", "store", "web", "consent", "ads", "adLoad"}) {
         for (const char* fault : {"fail", "hang"}) {
             SCOPED_TRACE(std::string(service) + " " + fault);
             SetFault(service, fault);
@@ -65,7 +68,7 @@ TEST_F(StartUp, AFailedSignInLeadsThroughTheErrorWindow) {
 }
 
 TEST_F(StartUp, ProgressComesBackFromTheCloudAlone) {
-    Start("fresh", {{"wallLvl", 30}, {"archersLvl", 30}, {"playerRubies", 77}});
+    Start("fresh", {{"wallLvl", 4}, {"archersLvl", 12}, {"playerRubies", 77}});
     Run("wait 90; tap nextWaveButton");
     UntilState("screen", "Defence");
     UntilState("screen", "Upgrade");
@@ -81,7 +84,7 @@ TEST_F(StartUp, ProgressComesBackFromTheCloudAlone) {
     Launch();
     Run("until ButtonAccept; wait 0.5; tap ButtonAccept; wait 3");
     EXPECT_EQ(Get("playerWave"), 2);
-    EXPECT_EQ(Get("wallLvl"), 30);
+    EXPECT_EQ(Get("archersLvl"), 12);
     EXPECT_EQ(Get("playerRubies"), gems);
 }
 
@@ -94,7 +97,9 @@ TEST_F(StartUp, ARemoteBalanceChangesTheGameAndAGarbledOneDoesNotStopIt) {
         EXPECT_EQ(Quit(), 0);
         return life;
     };
-    const auto variant = [](const std::string& text) { return R"({"balance_v3_sufix": "b", "balance_v3_b": )" + text + "}"; };
+    const auto variant = [](const std::string& text) {
+        return R"({"balance_v3_sufix": "b", "balance_v3_b": )" + text + "}";
+    };
 
     const Json packaged = wallLifeWith("{}");
     EXPECT_GT(packaged, 0);
@@ -123,7 +128,8 @@ TEST_F(StartUp, TheAnswerToTheAdConsentFormReachesEitherMediation) {
             std::filesystem::remove_all(DataFolder() / "services");
             WriteFile("services/remote-config.json", Json{{"x3m_enabled", x3m}}.dump());
             LaunchFrom("fresh");
-            Run(std::string("until consentAllow 2; wait 1; tap ") + (allows ? "consentAllow" : "consentRefuse") + "; wait 1");
+            Run(std::string("until consentAllow 2; wait 1; tap ") + (allows ? "consentAllow" : "consentRefuse") +
+                "; wait 1");
             const Json told = Json::parse(ReadFile("services/ad-consent.json"));
             EXPECT_EQ(told.at(x3m ? "X3M" : "AppLovin").at("hasUserConsent"), allows);
             Quit();

@@ -20,16 +20,27 @@ protected:
         RunUntil([&] { return engine->GetCloudStatus() > CloudStatus::SAVING; }, 11);
         return engine->GetCloudStatus();
     }
-    CloudStatus Save() { return Outcome([](QuarnEngine& cloud) { cloud.CloudSaveGame(); }); }
-    CloudStatus Load() { return Outcome([](QuarnEngine& cloud) { cloud.CloudLoadGame(); }); }
-    CloudStatus Reset() { return Outcome([](QuarnEngine& cloud) { cloud.DeleteSave(); }); }
+    CloudStatus Save() {
+        return Outcome([](QuarnEngine& cloud) { cloud.CloudSaveGame(); });
+    }
+    CloudStatus Load() {
+        return Outcome([](QuarnEngine& cloud) { cloud.CloudLoadGame(); });
+    }
+    CloudStatus Reset() {
+        return Outcome([](QuarnEngine& cloud) { cloud.DeleteSave(); });
+    }
 };
 
 TEST_F(CloudSave, ASnapshotIsAppliedOnlyWhenItIsAhead) {
     Start();
     EXPECT_EQ(engine->GetCloudStatus(), CloudStatus::NO_SAVE_GAME);
 
-    struct Case { float localTime; double cloudTime; const char* cloudWave; int expectedWave; };
+    struct Case {
+        float localTime;
+        double cloudTime;
+        const char* cloudWave;
+        int expectedWave;
+    };
     for (const Case& c : {Case{300, 500, "5", 5}, {500, 300, "20", 10}, {300, 0, "20", 20}, {300, 0, "10", 10}}) {
         Progress::playerWave = 10;
         Progress::playTime = c.localTime;
@@ -105,7 +116,9 @@ TEST_F(CloudSave, AchievementStepsAreSentOnceAndKeptUntilConfirmed) {
 
 TEST(SaveConflict, TimeDecidesAndWithoutItTheWave) {
     using Game = QuarnEngineGPG::SavedGame;
-    const auto winner = [](Game original, Game unmerged) { return QuarnEngineGPG::ResolveSaveConflict(original, unmerged)->data; };
+    const auto winner = [](Game original, Game unmerged) {
+        return QuarnEngineGPG::ResolveSaveConflict(original, unmerged)->data;
+    };
     EXPECT_EQ(winner({{.playedSeconds = 50}, "a"}, {{.playedSeconds = 50}, "b"}), "a");
     EXPECT_EQ(winner({{.playedSeconds = 50}, "a"}, {{.playedSeconds = 51}, "b"}), "b");
     EXPECT_EQ(winner({{}, "1;;12;"}, {{}, "1;13"}), "1;13");

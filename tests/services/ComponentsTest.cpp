@@ -64,7 +64,8 @@ TEST_F(Components, ServerTimeIsAskedForAgainOnALadderUntilAnAnswerIsValid) {
     for (int i = 1; i < web.times.Count(); ++i) waits.push_back(RoundToInt(web.times[i] - web.times[i - 1]));
     EXPECT_THAT(waits, testing::ElementsAre(0, 10, 0, 20, 0, 30, 0, 60, 0, 120, 0, 120, 0));
 
-    for (const char* text : {R"({"timestamp":0})", R"({"timestamp":-5})", R"({"timestamp":12)", "", R"({"timestamp":1234})"}) {
+    for (const char* text :
+         {R"({"timestamp":0})", R"({"timestamp":-5})", R"({"timestamp":12)", "", R"({"timestamp":1234})"}) {
         EXPECT_EQ(engine->GetStatusTimeRetriever(), ComponentStatus::ERROR);
         web.answer = {"", text};
         engine->UpdateTime(false);
@@ -74,7 +75,8 @@ TEST_F(Components, ServerTimeIsAskedForAgainOnALadderUntilAnAnswerIsValid) {
 }
 
 TEST_F(Components, ARemoteBalanceIsCompletedAndBounded) {
-    Write("remote-config.json", {{"balance_v3_sufix", "b"}, {"balance_v3_b", {{"speedFast", 5}, {"lootGems", 9}, {"wallLvl", {1}}}}});
+    Write("remote-config.json",
+          {{"balance_v3_sufix", "b"}, {"balance_v3_b", {{"speedFast", 5}, {"lootGems", 9}, {"wallLvl", {1}}}}});
     Start();
     const GameBalance& balance = ConfigPrefsController::gameBalance;
     EXPECT_EQ(balance.speedFast, 3);
@@ -87,14 +89,17 @@ TEST_F(Components, EventsReachBothAnalyticsServices) {
     Settings::SetString("analytics.flurryApiKey", "KEY");
     Start();
     engine->SendAnalyticCustom("user_levelup", "PropValue", "[0007]");
-    engine->SendAnalyticAd(AnalyticsAdsType::VideoReward, AnalyticsAdsAction::Impression, AnalyticsAdsPosition::Map, AnalyticsAdsProvider::Mediation);
+    engine->SendAnalyticAd(AnalyticsAdsType::VideoReward, AnalyticsAdsAction::Impression, AnalyticsAdsPosition::Map,
+                           AnalyticsAdsProvider::Mediation);
 
     const List<Json> levelUps = Events("user_levelup");
     ASSERT_EQ(levelUps.size(), 2);
-    EXPECT_EQ(levelUps[1], (Json{{"service", "flurry"}, {"event", "user_levelup"}, {"parameters", {{"PropValue", "[0007]"}}}}));
+    EXPECT_EQ(levelUps[1],
+              (Json{{"service", "flurry"}, {"event", "user_levelup"}, {"parameters", {{"PropValue", "[0007]"}}}}));
     ASSERT_EQ(Events("VideoReward").size(), 1);
-    EXPECT_EQ(Events("VideoReward")[0]["parameters"],
-              (Json{{"Position_Impression", "Map"}, {"Provider_Impression", "Mediation"}, {"Country_Mediation_Impression", "DEF"}}));
+    EXPECT_EQ(Events("VideoReward")[0]["parameters"], (Json{{"Position_Impression", "Map"},
+                                                            {"Provider_Impression", "Mediation"},
+                                                            {"Country_Mediation_Impression", "DEF"}}));
 }
 
 TEST_F(Components, ANotificationThatFallsDueWhileAwayLiesInTheTrayUntilCancelled) {
@@ -116,7 +121,8 @@ TEST_F(Components, ANotificationThatFallsDueWhileAwayLiesInTheTrayUntilCancelled
 TEST_F(Components, TheRateServerIsReadUpToItsFirstBadValue) {
     Start();
     EXPECT_TRUE(engine->rateServerRetriever->rateActivated());
-    engine->rateServerRetriever->RetrieveInfo(nlohmann::ordered_json::parse(R"({"offerwall":[{"ID":"0","ICON":"5"},{"ICON":"x","DESCRIPTION":"2"}]})"));
+    engine->rateServerRetriever->RetrieveInfo(
+        nlohmann::ordered_json::parse(R"({"offerwall":[{"ID":"0","ICON":"5"},{"ICON":"x","DESCRIPTION":"2"}]})"));
     EXPECT_FALSE(engine->rateServerRetriever->rateActivated());
     EXPECT_EQ(engine->GetWaveStart(), 5);
     EXPECT_EQ(engine->GetWaveFlag(), 3);
@@ -143,7 +149,8 @@ TEST_F(Components, TheConfigurationRetrieverEncodesStoredValuesAndKeepsItsSideOf
     Prefs::SetString("experiment_ID", "a&b=c");
     auto& retriever = engine->Owner().Add<QuarnEngineConfigJsonRetriever>();
     retriever.shouldCheckServer = true;
-    retriever.localABTestingData = {.testID = 1, .enableLocalTesting = true, .sideAConfigVersion = 7, .sideBChance = 1, .sideBConfigVersion = 8};
+    retriever.localABTestingData = {
+        .testID = 1, .enableLocalTesting = true, .sideAConfigVersion = 7, .sideBChance = 1, .sideBConfigVersion = 8};
 
     for (const auto& [text, status] : {std::pair{R"({"json_version":3})", ComponentStatus::INITIALIZING},
                                        {"<html>", ComponentStatus::ERROR},

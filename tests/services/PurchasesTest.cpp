@@ -21,10 +21,13 @@ protected:
 TEST_F(Purchases, EveryProductOfTheBalanceIsInTheCatalogueAtItsIndex) {
     Start();
     const GameBalance& balance = ConfigPrefsController::gameBalance;
-    const auto isListed = [&](const std::string& name) { return Iap().GetIAPNameByIndex(Iap().GetIAPIndexByName(name)) == name; };
+    const auto isListed = [&](const std::string& name) {
+        return Iap().GetIAPNameByIndex(Iap().GetIAPIndexByName(name)) == name;
+    };
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(Iap().GetIAPNameByIndex(i), balance.gemsPacks[i].iapName);
-        EXPECT_LT(Iap().GetPriceDec(balance.gemsPacks[i].iapName + "sale"), Iap().GetPriceDec(balance.gemsPacks[i].iapName));
+        EXPECT_LT(Iap().GetPriceDec(balance.gemsPacks[i].iapName + "sale"),
+                  Iap().GetPriceDec(balance.gemsPacks[i].iapName));
     }
     EXPECT_EQ(Iap().GetIAPNameByIndex(12), balance.specialOffer.iapName);
     EXPECT_EQ(Iap().GetIAPNameByIndex(13), balance.starterPack.iapName);
@@ -69,7 +72,11 @@ TEST_F(Purchases, ASubscriptionRunsThroughItsTrialAndOnePeriod) {
     EXPECT_FALSE(Iap().GetSubscriptionInfo("emperor_weekly"));
     Buy("emperor_weekly");
 
-    struct Stage { double daysLater; bool subscribed, trial; double expiryDay; };
+    struct Stage {
+        double daysLater;
+        bool subscribed, trial;
+        double expiryDay;
+    };
     for (const Stage& stage : {Stage{1, true, true, 3}, {3, true, false, 10}, {7, false, false, 10}}) {
         Time::PassInBackground(stage.daysLater * kDay);
         const SubscriptionInfo info = Iap().GetSubscriptionInfo("emperor_weekly").value();

@@ -64,7 +64,8 @@ void Platform::Write(const std::string& name, const Json& content) {
 
 List<nlohmann::json> Platform::Events(const std::string& name) {
     List<Json> events;
-    for (const std::string& line : Split(DataFiles::Read("services/analytics.jsonl").value_or(""), '\n', EmptyParts::Drop)) {
+    for (const std::string& line :
+         Split(DataFiles::Read("services/analytics.jsonl").value_or(""), '\n', EmptyParts::Drop)) {
         if (const Json event = Json::parse(line); event["event"] == name) events.push_back(event);
     }
     return events;

@@ -4,9 +4,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Inspector.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Inspector.h"
 
 namespace vallum::Hands {
 namespace {

@@ -57,7 +57,8 @@ void BuildDetail(QuarnReporter& reporter, Object& page) {
     Object& detail = *(reporter.extraInfo = Plate(page, "extraInfo", kBar, Place::Fill(60)).Owner());
     const TextStyle style = kPlain.Aligned(Anchor::kTopLeft).Wrapped();
     reporter.extraInfoTitle = Kit::Text(detail, "extraInfoTitle", style, Place::Top(16, 150, 20));
-    reporter.extraInfoStack = Kit::Text(detail, "extraInfoStack", style.Sized(16).Colored(Kit::kStone), Place::Fill(20, 176, 20, 60));
+    reporter.extraInfoStack =
+        Kit::Text(detail, "extraInfoStack", style.Sized(16).Colored(Kit::kStone), Place::Fill(20, 176, 20, 60));
     Object& keys = Kit::Row(detail, "keys", Place::Bottom(12, kRowHeight, 20), 10, Anchor::kRight);
     const Place place = Place::Sized(130, kRowHeight);
     Key(keys, "CopySelectedLogToClipboard", "Copy", place, {&reporter, &QuarnReporter::CopySelectedLogToClipboard});
@@ -69,12 +70,13 @@ Object& BuildLogPage(QuarnReporter& reporter, Object& pages) {
     Object& keys = Kit::Row(page, "filters", Place::Top(12, kRowHeight, 10), 10, Anchor::kLeft);
     constexpr Array<const char*, QuarnReporter::kFilterGroups> kGroups{"Lines", "Warnings", "Errors"};
     for (int group = 0; group < kGroups.Count(); ++group) {
-        Button& filter = Key(keys, fmt::format("buttonLogTypes{}", group), kGroups[group], Place::Sized(180, kRowHeight),
-                             {&reporter, [&reporter, group] { reporter.ToggleFilterLog(group); }});
+        Button& filter =
+            Key(keys, fmt::format("buttonLogTypes{}", group), kGroups[group], Place::Sized(180, kRowHeight),
+                {&reporter, [&reporter, group] { reporter.ToggleFilterLog(group); }});
         Widget::Put(filter.label->Owner(), Place::Fill(8, 2, 70, 2));
         reporter.buttonLogTypes[group] = filter;
-        reporter.textCounters[group] =
-            Kit::Text(filter, fmt::format("textCounters{}", group), kPlain.Colored(Kit::kGold).Right(), Place::Right(10, 60));
+        reporter.textCounters[group] = Kit::Text(filter, fmt::format("textCounters{}", group),
+                                                 kPlain.Colored(Kit::kGold).Right(), Place::Right(10, 60));
     }
     Key(keys, "Clear", "Clear", Place::Sized(110, kRowHeight), {&reporter, &QuarnReporter::Clear});
     reporter.filterOnColor = kKey;
@@ -102,9 +104,11 @@ Object& BuildSettingsPage(QuarnReporter& reporter, Object& pages) {
     };
     reporter.debugCommanderContainer = column("Command tabs", 30);
     reporter.settingsContainer = column("Debug switches", 490);
-    reporter.settingsTogglePrefab = reporter.debugCommanderTogglePrefab = {"switch", [](Object& root) {
-        Kit::Checkbox(Widget::Put(root, Place::Sized(420, kRowHeight)), "switch", "", kPlain, Place::Sized(420, kRowHeight));
-    }};
+    reporter.settingsTogglePrefab =
+        reporter.debugCommanderTogglePrefab = {"switch", [](Object& root) {
+                                                   Kit::Checkbox(Widget::Put(root, Place::Sized(420, kRowHeight)),
+                                                                 "switch", "", kPlain, Place::Sized(420, kRowHeight));
+                                               }};
     return page;
 }
 
@@ -120,10 +124,11 @@ Object& BuildCommandPage(DebugCommanderBehaviour& commander, Object& pages) {
     commander.tabButtonPrefab = KeyTemplate(FromTopLeft(126));
     commander.buttonPrefab = KeyTemplate(FromTopLeft(184), kPlain.Sized(16));
     commander.inputPrefab = {"input", [](Object& root) {
-        auto& input = Widget::Put(root, FromTopLeft(160)).Owner().Add<InputField>();
-        Plate(input, "field", Kit::kParchment, Place::Fill(0, 1, 0, 1));
-        input.label = Kit::Text(input, "label", kPlain.Colored(Kit::kInk).Left(), Place::Fill(8, 2, 8, 2));
-    }};
+                                 auto& input = Widget::Put(root, FromTopLeft(160)).Owner().Add<InputField>();
+                                 Plate(input, "field", Kit::kParchment, Place::Fill(0, 1, 0, 1));
+                                 input.label = Kit::Text(input, "label", kPlain.Colored(Kit::kInk).Left(),
+                                                         Place::Fill(8, 2, 8, 2));
+                             }};
 
     const std::pair<const char*, CommandHolder> holders[] = {
         {"Gameplay", MakeDebugGameplayCommand()},
@@ -143,7 +148,8 @@ Object& BuildCommandPage(DebugCommanderBehaviour& commander, Object& pages) {
 void BuildSignalInspector(Object& root) {
     auto& inspector = root.Add<DebugQuarnSignal>();
     Object& window = *(inspector.mainWindow = Plate(root, "mainWindow", kBackground, Place::Right(0, 560)).Owner());
-    Kit::Text(window, "signalInspector", kPlain.Sized(24).Colored(Kit::kGold), Place::Top(0, kBarHeight), "Signal inspector");
+    Kit::Text(window, "signalInspector", kPlain.Sized(24).Colored(Kit::kGold), Place::Top(0, kBarHeight),
+              "Signal inspector");
     inspector.content = Kit::ScrollArea(window, "signals", Place::Fill(16, kBarHeight, 6, 10), Axis::Vertical).content;
     window.SetActive(false);
 
@@ -151,10 +157,10 @@ void BuildSignalInspector(Object& root) {
         return Kit::Text(Widget::Put(row, FullRow()), "signal", kPlain.Left(), Place::Fill());
     };
     inspector.signalWindowPrefab = {"entry", [line](Object& row) {
-        auto& entry = row.Add<DebugWindowSignal>();
-        entry.mainText = line(row);
-        entry.debugTextCallback = {"callback", line};
-    }};
+                                        auto& entry = row.Add<DebugWindowSignal>();
+                                        entry.mainText = line(row);
+                                        entry.debugTextCallback = {"callback", line};
+                                    }};
 }
 
 void BuildConsole(Object& root) {
@@ -170,14 +176,16 @@ void BuildConsole(Object& root) {
     const auto addPage = [&](const std::string& name, Object& page) {
         page.SetActive(page.SiblingIndex() == 0);
         Key(keys, "console" + name, name, Place::Sized(140, kRowHeight), {&pages, [&pages, &page] {
-            for (Object* other : pages.Children()) other->SetActive(other == &page);
-        }});
+                                                                              for (Object* other : pages.Children())
+                                                                                  other->SetActive(other == &page);
+                                                                          }});
     };
     addPage("Log", BuildLogPage(reporter, pages));
     addPage("Commands", BuildCommandPage(commander, pages));
     addPage("Settings", BuildSettingsPage(reporter, pages));
     reporter.FPSText = Kit::Text(bar, "FPSText", kPlain.Right(), Place::Right(130, 260));
-    Key(bar, "consoleClose", "Close", Place::At(Anchor::kRight, {-10, 0}, {100, kRowHeight}), {&toggle, &DebugEnableDisable::Switch});
+    Key(bar, "consoleClose", "Close", Place::At(Anchor::kRight, {-10, 0}, {100, kRowHeight}),
+        {&toggle, &DebugEnableDisable::Switch});
 
     BuildSignalInspector(root);
 }

@@ -21,7 +21,9 @@ private:
 };
 
 void AddReadout(Object& panel, std::string name, std::string (*read)()) {
-    Kit::Text(panel, std::move(name), Kit::kLight.Sized(20).Aligned(Anchor::kTop), Place::Fill()).Owner().Add<Readout>(read);
+    Kit::Text(panel, std::move(name), Kit::kLight.Sized(20).Aligned(Anchor::kTop), Place::Fill())
+        .Owner()
+        .Add<Readout>(read);
 }
 
 std::string DescribeRage() {
@@ -40,7 +42,8 @@ std::string DescribeNewest(const char* side, const List<Handle<Cohort>>& cohorts
 
 std::string DescribeUnits() {
     const auto field = Inject<UpgradesController>();
-    return DescribeNewest("Friend", field->cohortsFriendArray) + "\n" + DescribeNewest("Enemy", field->cohortsEnemyArray);
+    return DescribeNewest("Friend", field->cohortsFriendArray) + "\n" +
+           DescribeNewest("Enemy", field->cohortsEnemyArray);
 }
 
 }  // namespace

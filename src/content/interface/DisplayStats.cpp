@@ -1,7 +1,7 @@
+#include "content/debug/DebugReadouts.h"
 #include "content/interface/DisplayParts.h"
 #include "interface/BoostBarController.h"
 #include "interface/UIIconManager.h"
-#include "content/debug/DebugReadouts.h"
 
 namespace vallum::Display {
 namespace {

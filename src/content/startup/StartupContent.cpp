@@ -2,12 +2,12 @@
 
 #include "content/Content.h"
 #include "content/kit/Kit.h"
+#include "engine/Loop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Settings.h"
 #include "menus/TranslationsController.h"
 #include "services/QuarnEngineConfiguration.h"
-#include "engine/storage/Settings.h"
-#include "engine/Loop.h"
 
 namespace vallum {
 namespace {
