@@ -130,6 +130,23 @@ TEST_F(RewardsPlay, OnlyACompletedVideoGivesExtraDamage) {
     }
 }
 
+TEST_F(RewardsPlay, OnlyACompletedVideoDoublesAPotion) {
+    for (const bool watches : {false, true}) {
+        Begin({{"sorcererTowerFirstCraft", 0},
+               {"potionhp", 0},
+               {"sorcererPotionId", 0},
+               {"sorcererTimeStamp", "5"},
+               {"sorcererTowerFinishNowAdCounter", 1},
+               {"sorcererTowerDuplicateAdCounter", 99}});
+        LookAtTheBank();
+        Run("tap ButtonPressUpgradeSorcererTower; until buttonAd; tap buttonAd");
+        watches ? WatchVideo() : SkipVideo();
+        EXPECT_EQ(Get("potionhp"), watches ? 2 : 1);
+        EXPECT_FALSE(Tappable("buttonAd"));
+        Quit();
+    }
+}
+
 TEST_F(RewardsPlay, RatingPaysOnce) {
     balance.update({{"adsVideoCounterFlag", 99}, {"rateProbability", 1}, {"rateMinWave", 1}});
     BeginDefenceless();
@@ -145,10 +162,7 @@ TEST_F(RewardsPlay, OfflineEveryWindowSaysSoAndNothingIsLost) {
     Begin();
     Quit();
     WriteFile("settings.json", R"({"faults": {"offline": true}})");
-    time += 3 * kHour;
-    Launch();
-    if (Try("until ButtonContinue 30")["ok"]) Run("tap ButtonContinue");
-    Run("until nextWaveButton; wait 1");
+    Restart(3 * kHour);
     LookAtTheBank();
     for (const std::string button : {"ButtonPressOffer", "ButtonPressEmperorGift", "ButtonPressUpgradeBank"}) {
         Run("tap " + button + "; wait 0.5");

@@ -38,8 +38,9 @@ void BuildOffer(Object& root) {
     offer.picture = Prize(poster, "picture", {}, {0, 40}, 250);
     offer.pictures = {Sprite("goods/gift"), Sprite("goods/starter_pack"), Sprite("goods/special_offer"),
                       Sprite("goods/weekend_offer")};
+    Kit::Panel(poster, "plaque", Kit::Surface::Dark, Place::Bottom(24, 96, 16));
     offer.descriptionText =
-        Kit::Text(poster, "descriptionText", Kit::kLight.Sized(25).Wrapped(), Place::Bottom(24, 96, 22));
+        Kit::Text(poster, "descriptionText", Kit::kLight.Sized(25).Wrapped(), Place::Bottom(32, 82, 28));
     offer.discountText = Seal(poster, "discountText", Place::On(Anchor::kTopLeft, {44, -44}, {108, 108}));
     Kit::Text(offer.discountText, "off", Kit::kLight.Sized(17).Upper(), Place::Centered({0, -24}, {60, 20}))
         .SetKey("STORE/off");

@@ -29,7 +29,7 @@ void BuildCell(Object& root, float width) {
         Kit::Text(root, "txtTitleText", Kit::kLight.Sized(width > 200 ? 23 : 16).Wrapped(), Place::Top(9, 42, 12));
     cell.txtAmount = Kit::Text(root, "txtAmount", Kit::kLight.Sized(30), Place::Centered({0, 84}, {140, 40}));
 
-    const Place foot = Place::Bottom(13, 48, 13);
+    const Place foot = Place::At(Anchor::kBottom, {0, 13}, {std::min(width - 26, 160.0f), 48});
     Button& buy = Kit::PriceButton(root, "btnBuy", Kit::Currency::Gems, foot, {&cell, &StoreItem::Buy});
     cell.btnBuy = buy;
     cell.txtPrice = buy.label;
