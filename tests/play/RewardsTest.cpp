@@ -147,6 +147,22 @@ TEST_F(RewardsPlay, OnlyACompletedVideoDoublesAPotion) {
     }
 }
 
+TEST_F(RewardsPlay, OnlyACompletedVideoGivesExperience) {
+    options = {"--debug-console"};
+    WriteFile("CommanderConfiguration.json", R"({"enabledDebugCommands": ["DebugGameplayCommand"]})");
+    balance["adsVideoXPReward"] = 3;
+    Begin({{"playerExpPoints", 0}});
+    for (const bool watches : {false, true}) {
+        Run("hold; tap consoleCommands; tap tabGameplay");
+        for (int page = 0; page < 5 && !Tappable("CMD_ForceVideoRewardXP"); ++page)
+            Run("drag 100 600 100 200 0.5; wait 1");
+        Run("tap CMD_ForceVideoRewardXP; hold; wait 3; tap ButtonPressPlayVideo");
+        watches ? WatchVideo() : SkipVideo();
+        EXPECT_EQ(Get("playerExpPoints"), watches ? 3 : 0);
+    }
+    ExpectWhole();
+}
+
 TEST_F(RewardsPlay, RatingPaysOnce) {
     balance.update({{"adsVideoCounterFlag", 99}, {"rateProbability", 1}, {"rateMinWave", 1}});
     BeginDefenceless();
