@@ -57,7 +57,7 @@ void AddPotionSlots(Object& parent) {
         Kit::Picture(add, "plus", "icons/plus", Place::Sized(52, 52));
         slots.plusImages[slot] = add.face;
         slots.potionImages[slot] =
-            Kit::PictureButton(card, "RemovePotion" + number, "goods/hp_potion", Place::Fill(8, 8, 8, 36),
+            Kit::PictureButton(card, "RemovePotion" + number, "goods/hp_potion", Place::Fill(8, 8, 8, 48),
                                {&slots, [&slots, slot] { slots.RemovePotion(slot); }})
                 .face;
         slots.descriptionTexts[slot] =
