@@ -7,6 +7,7 @@
 
 #include "engine/render/Fonts.h"
 #include "engine/render/Markup.h"
+#include "engine/text/Translation.h"
 
 namespace vallum {
 namespace {
@@ -32,6 +33,7 @@ public:
     }
 
     std::shared_ptr<const ShapedText> Find(std::string_view text, const TextFormat& format) {
+        FollowLanguage();
         const float numbers[] = {
             format.size, format.wrapWidth, format.lineSpacing,
             static_cast<float>(static_cast<int>(format.align) * 4 + format.bold * 2 + format.rich)};
@@ -45,8 +47,11 @@ public:
         return recent_[std::move(key)] = shaped;
     }
 
-    void SetLanguage(std::string_view code) {
-        pango_context_set_language(context_, pango_language_from_string(std::string(code).c_str()));
+    /// It picks among the regional forms of the characters that Chinese, Japanese and Korean share.
+    void FollowLanguage() {
+        if (language_ == Translation::Language()) return;
+        language_ = Translation::Language();
+        pango_context_set_language(context_, pango_language_from_string(language_.c_str()));
         recent_.clear();
         older_.clear();
     }
@@ -63,7 +68,6 @@ private:
         pango_cairo_context_set_font_options(context_, options);
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(context_, false);
-        SetLanguage("en");
 
         layout_ = pango_layout_new(context_);
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
@@ -176,6 +180,7 @@ private:
         return shaped;
     }
 
+    std::string language_;
     PangoContext* context_;
     PangoLayout* layout_;
     List<PangoFont*> fonts_;
@@ -191,10 +196,6 @@ int ShapedText::LinkAt(Vec2 point) const {
 
 std::shared_ptr<const ShapedText> ShapeText(std::string_view text, const TextFormat& format) {
     return Shaper::Get().Find(text, format);
-}
-
-void SetTextLanguage(std::string_view code) {
-    Shaper::Get().SetLanguage(code);
 }
 
 cairo_scaled_font_t* FontByNumber(int font) {

@@ -79,7 +79,4 @@ inline Vec2 MeasureText(std::string_view text, const TextFormat& format) {
     return ShapeText(text, format)->size;
 }
 
-/// The language ("ja", "zh-TW") that picks among the regional forms of shared characters.
-void SetTextLanguage(std::string_view code);
-
 }  // namespace vallum
