@@ -78,7 +78,7 @@ void BuildArcher(Object& root, const ArcherDesign& design) {
     archer.rangedPositionTransform = root.AddChild("bow", {0.35f, 0.75f, 0});
     archer.myAnimator = AddAnimatedFigure(root, design.figure, GraphOf(design.figure, "SpawnArrow"));
     // Twenty of them share the wall walk with six towers.
-    constexpr float kSizeOnWall = 0.82f;
+    constexpr float kSizeOnWall = 0.88f;
     if (!design.ridesElephant) archer.myAnimator->Owner().SetLocalScale(Vec3(kSizeOnWall));
     archer.myAnimator->Owner().Add<WallArcherArrowSpawn>().wallArcherScript = archer;
 }

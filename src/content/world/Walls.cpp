@@ -43,7 +43,8 @@ void BuildBay(MeshBuilder m, const Masonry& style) {
     if (IsRampart(style)) {
         m.Inked(0).Taper({0, 0, middle + 0.4f}, {kBay, depth + 0.6f}, {kBay, depth - 0.5f}, walk - 0.06f, style.body);
         m.Box({0, walk - 0.06f, middle + 0.05f}, {kBay, 0.06f, depth - 0.3f}, style.floor);
-        for (int i = 0; i < 12; ++i) BuildStake(m.At({kBay * ((i + 0.5f) / 12 - 0.5f), 0, kFront + 0.1f}), walk + 0.5f);
+        for (int i = 0; i < 12; ++i)
+            BuildStake(m.At({kBay * ((i + 0.5f) / 12 - 0.5f), 0, kFront - 0.02f}), walk + 0.27f);
         return;
     }
     m.Box({0, 0, middle}, {kBay, walk - 0.1f, depth}, style.body);
@@ -111,9 +112,9 @@ void BuildLeaf(MeshBuilder m, const Masonry& style) {
 using Ornament = void (*)(MeshBuilder, const Masonry&);
 
 void Banners(MeshBuilder m, const Masonry& style) {
-    const float top = WalkHeight(style) + (IsRampart(style) ? 0.25f : -0.1f);
+    const float top = WalkHeight(style) + (IsRampart(style) ? 0.05f : -0.1f);
     for (const float x : kStretches)
-        Props::Banner(m.At({x, top, kFront - 0.13f}), {0.8f, std::min(top - 0.15f, 1.6f)}, style.cloth);
+        Props::Banner(m.At({x, top, kFront - 0.17f}), {0.8f, std::min(top - 0.15f, 1.6f)}, style.cloth);
 }
 
 void Shields(MeshBuilder m, const Masonry& style) {
