@@ -17,6 +17,7 @@
 #include "engine/text/Strings.h"
 #include "engine/ui/Inspector.h"
 #include "framework/QuarnInjector.h"
+#include "pilot/Campaign.h"
 #include "pilot/Hands.h"
 #include "pilot/Monkey.h"
 
@@ -110,6 +111,18 @@ void GetValue(const Words& words, Json& answer) {
     answer["value"] = value ? std::visit([](const auto& stored) { return Json(stored); }, *value) : Json();
 }
 
+void PlayCampaign(const Words& words, Json& answer) {
+    if (words.HasIndex(1) && words[1] != "miser") throw Error("the only other player is \"miser\"");
+    Campaign campaign(words.HasIndex(1) ? Campaign::Temper::Miser : Campaign::Temper::Sensible);
+    try {
+        campaign.PlayThrough(ParseInt(words[0]));
+    } catch (const Error& error) {
+        // How far it got is worth knowing too.
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    answer.update(campaign.chronicle().Report());
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -131,6 +144,7 @@ const Command kCommands[] = {
     {"state", "", 0, 0, ReportState},
     {"get", "KEY", 1, 1, GetValue},
     {"shot", "FILE", 1, 1, [](const Words& words, Json&) { Renderer::SaveScreenshot(words[0]); }},
+    {"campaign", "WAVE [miser]", 1, 2, PlayCampaign},
     {"monkey", "STEPS", 1, 1,
      [](const Words& words, Json&) { Monkey(Random::Range(0, 1 << 30)).Play(ParseInt(words[0])); }},
 };

@@ -89,7 +89,8 @@ void BuildMainScene() {
     auto& field = controller.Add<UpgradesController>();
     field.sfxPowerWarCry = Sound("battle/war_cry");
     AddAnchors(field);
-    controller.Add<WaveController>();
+    // A horde comes nearly as thick as an army.
+    controller.Add<WaveController>().timeWaveDurationPerCohort = 2.8f;
     Battlefield::AddLights(controller.Add<LightingController>());
     controller.Add<Touch_Battle>();
     AddInterfaceSounds(controller);
