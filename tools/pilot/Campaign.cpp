@@ -54,8 +54,9 @@ void Campaign::FollowTutorial() {
 
 bool Campaign::PlayTry() {
     // The button ignores the first second of a scene.
-    navigator_.ClearUntil([] { return MainController::ExpectingFinishGame || (Hands::TryTap("nextWaveButton"), false); },
-                          "the next wave");
+    navigator_.ClearUntil(
+        [] { return MainController::ExpectingFinishGame || (Hands::TryTap("nextWaveButton"), false); },
+        "the next wave");
     FightWave();
     navigator_.GoHome();
 

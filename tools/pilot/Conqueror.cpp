@@ -113,7 +113,8 @@ void Conqueror::OpenCity(int city) {
     navigator_.ClearUntil([&] { return Inspector::TapPoint("ButtonMainMenu") || Inspector::TapPoint(name); }, name);
     const Vec2 middle = Screen::Size() / 2.0f;
     for (int drags = 0; drags < kMostDrags && !Inspector::TapPoint(name); ++drags) {
-        const Vec2 place = Camera::Main()->WorldToScreen(Inject<MapController>()->citiesArray[city]->Owner().Position());
+        const Vec2 place =
+            Camera::Main()->WorldToScreen(Inject<MapController>()->citiesArray[city]->Owner().Position());
         const Vec2 pull = glm::clamp(middle - place, -middle, middle) * 0.6f;
         Hands::Drag(middle - pull, middle + pull * 0.6f, 0.2f);
     }

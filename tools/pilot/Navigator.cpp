@@ -2,11 +2,11 @@
 
 #include "battle/Touch_Battle.h"
 #include "content/world/Battlefield.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Inspector.h"
 #include "pilot/Hands.h"
@@ -86,8 +86,7 @@ void Navigator::ScrollTo(const std::string& list, const std::string& widget) {
 
 bool Navigator::TakeGift() {
     const bool bankIsFree = PlayerPrefsController::bankUnlocked && PlayerPrefsController::BankLvl() < 0;
-    return Hands::TryTap("btnFree") ||
-           (bankIsFree && (Hands::TryTap("buttonUpgrade") || Hands::TryTap(kBank)));
+    return Hands::TryTap("btnFree") || (bankIsFree && (Hands::TryTap("buttonUpgrade") || Hands::TryTap(kBank)));
 }
 
 bool Navigator::CloseSomething() {

@@ -8,7 +8,8 @@
 namespace vallum {
 
 /// Finds a player's way through the screens. Whatever stands between it and the widget it wants, it acknowledges or
-/// closes; it takes what is free and never accepts an offer. It throws, naming what is on the screen, when that leads nowhere.
+/// closes; it takes what is free and never accepts an offer. It throws, naming what is on the screen, when that leads
+/// nowhere.
 class Navigator {
 public:
     /// The bank's button, which an errand has to swipe into view.
