@@ -177,11 +177,13 @@ void UpgradesController::SpawnUnitBarbarian(CohortStance unitStance, Faction fac
     if (defends) gateController->OpenGate();
 }
 
-void UpgradesController::SpawnBoss(Faction /*faction*/, int index, int positionAttack, bool isElephant) {
+void UpgradesController::SpawnBoss(Faction faction, int index, int positionAttack, bool isElephant) {
     const auto cohort =
         PlaceCohort(fmt::format("Soldiers/Siege/{}_{}", isElephant ? "WarElephant" : "BatteringRam", index),
                     LanePosition(positionAttack) - kForward * kBossLaneShift, CohortStance::Attacker,
                     EnemyStats(CohortType::Siege, isElephant ? CohortSubType::Mounted : CohortSubType::None));
+    // The rams are the player's own models; as Romans they would strike his gate with his war cry and his boosts.
+    cohort->faction = faction;
     cohort->InitializeCohort(1);
     cohortsEnemyArray.push_back(cohort);
 }
@@ -196,7 +198,7 @@ void UpgradesController::SetPreSpawnedEnemies() {
         for (const UnitTypeWeight& entry : row->weights) _totalWeight = SaturatingAdd(_totalWeight, entry.weight);
     }
 
-    for (int i = 0; i < Enemy::PreSoldiersPreSpawn.Count(); ++i) {
+    for (int i = 0; i < std::min(Enemy::PreSoldiersPreSpawn.Count(), preSpawnTransform.Count()); ++i) {
         PlaceEnemy(Enemy::FactionSelected, Enemy::PreSoldiersPreSpawn[i], Enemy::UnitsSkin,
                    preSpawnTransform[i]->Position(), CohortStance::Defender,
                    Clamp(Enemy::PreSoldiersPerCohort[i], 1, kFullCohort));

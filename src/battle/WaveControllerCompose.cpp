@@ -40,7 +40,7 @@ WaveKind KindOfWave(int wave) {
 void WaveController::StartWave() {
     const WaveKind kind = KindOfWave(Wave());
     amountSoldiers = Config::GetUnitsBarbarianAmount(Wave(), static_cast<int>(kind));
-    [[maybe_unused]] const Faction faction = Config::GetFaction(Wave());
+    const Faction faction = Config::GetFaction(Wave());
 
     if (kind == WaveKind::Elephants) {
         CreateWaveElephants();

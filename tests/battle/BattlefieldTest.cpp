@@ -2,8 +2,10 @@
 
 #include "battle/Cohort.h"
 #include "battle/CohortSoldier.h"
+#include "battle/GateController.h"
 #include "battle/MainController.h"
 #include "battle/UpgradesController.h"
+#include "battle/WaveController.h"
 #include "battle/WaveRoman.h"
 #include "content/Content.h"
 #include "data/ConfigPrefsController.h"
@@ -107,6 +109,17 @@ TEST_F(Battlefield, AnAbandonedWaveKeepsTheRageAndAFallenWallEndsIt) {
     EXPECT_EQ(Prefs::GetInt("pandemoniumCnt"), 0);
     EXPECT_EQ(Progress::playerWave(), 1);
     EXPECT_EQ(Battle().gateLifeActual, Battle().gateLife);
+}
+
+TEST_F(Battlefield, TheWarCryDoesNotStrengthenTheEnemysRam) {
+    WaveController::amountSoldiers = 1;
+    Field().SpawnBoss(Faction::Goblins, 0, 0, false);
+    CohortSoldier& ram = *Field().cohortsEnemyArray[0]->soldiersArray[0];
+    ram.SetGateAttack(Field().gateController->Owner());
+    UpgradesController::isWarcryActive = true;
+    Battle().gateLifeActual = 2 * ram.statsATK;
+    ram.HitEnemyMeelee();
+    EXPECT_FLOAT_EQ(Battle().gateLifeActual, ram.statsATK);
 }
 
 TEST_F(Battlefield, AKillRaisesOneLevelAtMost) {
