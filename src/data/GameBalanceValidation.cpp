@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kEnemyCities = kCityCount - 1;
 constexpr int kEnemyFactions = 4;
+constexpr int kEnemyModels = 2;
 constexpr int kGemPacks = 12;
 constexpr int kInvasionRows = 3;
 constexpr int kCohortGrowths = 6;
 constexpr int kHeroPriceBands = 5;
-constexpr int kColonyUpgrades = 4;
 
 void RequireLength(std::string_view name, int length, int least) {
     if (length < least) throw Error("The balance's \"{}\" has {} entries, but {} are needed", name, length, least);
@@ -108,6 +108,7 @@ void ValidateItems(std::string_view name, const List<StoreItemDefinition>& items
 void GameBalance::Validate() const {
     ValidateLengths(*this);
     ValidatePriceTracks(*this);
+    for (const int skin : unitsSkin) RequireIndex("unitsSkin", skin, kEnemyModels);
     RequireIndex("heroUnlockId", heroUnlockId, kHeroCount);
     RequireIndex("upgradeHeroWithRubiesPrice", upgradeHeroWithRubiesPrice.Count() - 1, kHeroCount);
     for (const auto& pack : gemsPacks) ValidateItems("gemsPacks", pack.items);

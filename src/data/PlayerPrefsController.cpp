@@ -47,7 +47,7 @@ constexpr const char* kResetKeys[] = {
 bool fieldsLoaded = false;
 
 void BuildExperienceTable() {
-    const int cap = std::max(ConfigPrefsController::GetUserLevelCap(), 2);
+    const int cap = Clamp(ConfigPrefsController::GetUserLevelCap(), 2, kHighestLevel);
     const int step = CeilToInt(gameBalance.totalWavesXP / (cap * (cap - 1.0f) * 0.5f));
     for (int level = 0; level < cap; ++level) playerExpLevels.push_back(ToInt(static_cast<double>(level) * step));
 }
@@ -67,17 +67,6 @@ void BeginFirstRun() {
 float DefaultExperience() {
     if (playerExpLevels.HasIndex(playerLevel)) return playerExpLevels[playerLevel] - kStartingExperienceShortfall;
     return playerExpLevels.empty() ? 0 : playerExpLevels.back();
-}
-
-void LoadFields() {
-    for (const Field& field : Fields()) {
-        const int value = Prefs::GetInt(field.key, field.fallback);
-        field.Set(field.IsFlag() ? value == 1 : field.Accepts(value) ? value : field.fallback);
-    }
-    CitiesConquered[0] = true;
-    playerExp = Prefs::GetFloat(storedExp.Key(), DefaultExperience());
-    starterPackDate = DateTime::FromBinaryText(Prefs::GetString(storedStarterPackDate.Key())).value_or(starterPackDate);
-    fieldsLoaded = true;
 }
 
 void ResetSubscription() {
@@ -126,6 +115,17 @@ bool IsVipUser() {
     return vipUser();
 }
 
+void LoadFields() {
+    for (const Field& field : Fields()) {
+        const int value = Prefs::GetInt(field.key, field.fallback);
+        field.Set(field.IsFlag() ? value == 1 : field.Accepts(value) ? value : field.fallback);
+    }
+    CitiesConquered[0] = true;
+    playerExp = Prefs::GetFloat(storedExp.Key(), DefaultExperience());
+    starterPackDate = DateTime::FromBinaryText(Prefs::GetString(storedStarterPackDate.Key())).value_or(starterPackDate);
+    fieldsLoaded = true;
+}
+
 void LoadFieldsOnce() {
     if (!fieldsLoaded) LoadFields();
 }
@@ -168,6 +168,17 @@ void CheckpointSave() {
     Prefs::Flush();
     if (QuarnEngine::enableDebug) Log::Info("Checkpoint! {}\n{}", playTime, StackTrace());
     lastCheckpointPlayTime = playTime;
+}
+
+void AdvancePlayTime(float seconds) {
+    // After some hundred hours a frame is less than the float's smallest step. The clock must not stop there, and the
+    // next checkpoint must not take this frame for the last one.
+    static float notYetAdded = 0;
+    notYetAdded += seconds;
+    const float added = (playTime + notYetAdded) - playTime;
+    playTime += added;
+    notYetAdded -= added;
+    if (added == 0 && seconds > 0) lastCheckpointPlayTime = -1;
 }
 
 void NukeData() {

@@ -17,6 +17,10 @@ inline constexpr int kCityCount = 100;  ///< city 0 is the capital
 inline constexpr int kHeroCount = 4;
 inline constexpr int kMercenaryCount = 9;
 inline constexpr int kArmySlotCount = 18;
+inline constexpr int kColonyUpgrades = 4;
+/// Of the player and of whatever he upgrades, under any balance.
+inline constexpr int kHighestLevel = 10'000;
+inline constexpr double kLongestPlayTime = 1e9;
 
 /// The player's progress. Its keys and encodings are a file format.
 ///
@@ -170,11 +174,15 @@ bool IsVipUser();
 
 // Loading and saving.
 
+/// Brings every stored number into its type and within its limits, with a warning for each that was not. It must run
+/// before anything reads the store.
+void RepairStoredProgress();
 void LoadInitial(bool shouldReset);
 /// Deletes the progress for a new game; a load must follow.
 void ResetStats();
 /// Stores the play time and flushes. A second call within one frame does nothing.
 void CheckpointSave();
+void AdvancePlayTime(float seconds);
 void NukeData();
 void LoadMapCameraPosition(Object& camera);
 void SaveMapCameraPosition(float x, float y);

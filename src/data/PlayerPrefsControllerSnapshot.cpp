@@ -11,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "engine/text/OutsideJson.h"
 
 namespace vallum::PlayerPrefsController {
 namespace {
@@ -154,7 +155,7 @@ Change ReadMember(std::string name, const std::string& text) {
     if (name.find("potion") != name.npos) return Store(name, TryParseInt(value).value_or(0));
     if (name == "sorcererTowerTutorialDone") return Store(name, ParseFlag(value) ? 1 : 0);
     if (name == "playerExp") return Assign(playerExp, ParseFloat(value));
-    if (name == "playTime") return Assign(playTime, ParseFloat(value));
+    if (name == "playTime") return Assign(playTime, Clamp(ParseFloat(value), 0, kLongestPlayTime));
     if (name == "starterPackDate") return Assign(starterPackDate, DateTime::FromBinary(ParseInt64(value)));
     if (name == "subscriptionId") {
         return [value] {
@@ -166,7 +167,7 @@ Change ReadMember(std::string name, const std::string& text) {
 }
 
 List<Change> ReadChanges(std::string_view snapshot) {
-    const Json object = Json::parse(snapshot, nullptr, false);
+    const Json object = ParseOutsideJson<Json>(snapshot);
     if (!object.is_object()) throw Error("The cloud snapshot is not a JSON object");
     List<Change> changes;
     for (const auto& [name, value] : object.items()) {
@@ -187,9 +188,9 @@ void CompleteTutorials() {
     mainTutorialCompleted = true;
     mapTutorialCompleted = true;
     generalTutorialCompleted = true;
-    Prefs::SetInt("mainTutorialCurrentIndex", 14);
-    Prefs::SetInt("generalTutorialCurrentIndex", 3);
-    Prefs::SetInt("mapTutorialCurrentIndex", 6);
+    Prefs::SetInt("mainTutorialCurrentIndex", kMainTutorialSteps);
+    Prefs::SetInt("generalTutorialCurrentIndex", kGeneralTutorialSteps);
+    Prefs::SetInt("mapTutorialCurrentIndex", kMapTutorialSteps);
 }
 
 }  // namespace
@@ -240,6 +241,9 @@ void CloudSaveRead(std::string_view cloudSave) {
 
     for (const Field& field : Fields()) Prefs::SetInt(field.key, field.Get());
     SaveStarterPack();
+    Prefs::SetFloat(StringConstants::PLAYER_EXP, playerExp);
+    RepairStoredProgress();
+    LoadFields();
     CompleteTutorials();
     for (int slot = 0; slot < kOldArmySlots; ++slot) {
         Prefs::DeleteKey(FormationTypeKey(slot));

@@ -48,8 +48,14 @@ struct Field {
 /// In the order of the cloud snapshot.
 const List<Field>& Fields();
 void SaveGroup(Field::Group group);
+void LoadFields();
 /// Makes sure that the fields hold what is stored, even before the first `LoadInitial`.
 void LoadFieldsOnce();
+
+// The step index of each tutorial once it is completed.
+inline constexpr int kMainTutorialSteps = 14;
+inline constexpr int kGeneralTutorialSteps = 3;
+inline constexpr int kMapTutorialSteps = 6;
 
 inline constexpr const char* kVersionKeys[] = {"lastVersionMajor", "lastVersionMinor", "lastVersionMicro"};
 inline constexpr const char* kGiftTrackIds[] = {"subscriptionTimeLapse1", "subscriptionTimeLapse2",

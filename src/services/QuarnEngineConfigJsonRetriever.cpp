@@ -5,10 +5,12 @@
 #include "data/ConfigPrefsController.h"
 #include "data/GameBalance.h"
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/OutsideJson.h"
 #include "host/Device.h"
 #include "host/WebClient.h"
 #include "services/QuarnEngine.h"
@@ -80,7 +82,8 @@ void QuarnEngineConfigJsonRetriever::EndRequest(const WebResponse& response, con
         return quarnEngine->PostDebugError("URL: " + address);
     }
     try {
-        const auto configuration = nlohmann::json::parse(response.text);
+        const auto configuration = ParseOutsideJson<nlohmann::json>(response.text);
+        if (!configuration.is_object()) throw Error("the answer is not a JSON object");
         const auto version = configuration.value("json_version", nlohmann::json(0));
         const std::string versionText = version.is_string() ? version.get<std::string>() : version.dump();
         if (ParseInt(versionText) < ConfigPrefsController::gameBalance.jsonVersion) return;

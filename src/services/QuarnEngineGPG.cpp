@@ -125,7 +125,7 @@ void QuarnEngineGPG::UnlockAchievement(int achievementIndex) {
 }
 
 void QuarnEngineGPG::IncrementAchievement(int achievementIndex, int amount) {
-    const int total = amount + achivementsProgressPending[achievementIndex];
+    const int total = SaturatingAdd(amount, achivementsProgressPending[achievementIndex]);
     const int unsent = total - progressUnderWay_[achievementIndex];
     if (unsent <= 0) return;
     SetProgressPending(achievementIndex, total);

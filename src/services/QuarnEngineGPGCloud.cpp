@@ -104,7 +104,7 @@ void QuarnEngineGPG::TryLoadGame() {
 
 void QuarnEngineGPG::CloudLoadGame(Status status, const SavedGameMetadata& metadata) {
     if (status != Status::Success) return EndLoad(CloudStatus::ERROR);
-    lastLoadTotalTimePlayed = metadata.playedSeconds;
+    lastLoadTotalTimePlayed = Clamp(metadata.playedSeconds, 0, kLongestPlayTime);
     activePlatform().ReadSavedGame(metadata, InTime(&QuarnEngineGPG::LoadSavedGameData, Status::TimeoutError, {}));
 }
 

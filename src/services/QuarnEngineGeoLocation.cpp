@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Prefs.h"
+#include "engine/text/OutsideJson.h"
 #include "host/WebClient.h"
 #include "services/QuarnEngine.h"
 
@@ -31,7 +32,7 @@ void QuarnEngineGeoLocation::RequestGeoLocation() {
 void QuarnEngineGeoLocation::EndRequest(const WebResponse& response) {
     if (!response.error.empty()) return Fail("Error: " + response.error);
     PostProgress("GEO LOCATION - Data received");
-    RetrieveInfo(nlohmann::ordered_json::parse(response.text, nullptr, false));
+    RetrieveInfo(ParseOutsideJson<nlohmann::ordered_json>(response.text));
 }
 
 void QuarnEngineGeoLocation::RetrieveInfo(const nlohmann::ordered_json& answer) {

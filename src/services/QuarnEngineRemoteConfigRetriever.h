@@ -14,6 +14,7 @@ namespace RemoteConfigConstants {
 inline constexpr auto KEY_BALANCE_SUFIX = "balance_v3_sufix";
 /// The variant that means the packaged balance.
 inline constexpr auto DEFAULT_BALANCE_SUFIX = "local";
+inline constexpr auto TEST_BALANCE = "balance_v3_test";
 inline constexpr auto GAME_BALANCE_PREFIX = "balance_v3_";
 inline constexpr auto LOCAL_JSON_FILENAME = "localGameBalance";
 }  // namespace RemoteConfigConstants

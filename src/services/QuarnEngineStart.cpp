@@ -55,6 +55,7 @@ void QuarnEngine::OnCreate() {
         Owner().KeepAcrossScenes();
         QuarnInjector::the().SetObject<QuarnEngine>(this);
     }
+    PlayerPrefsController::RepairStoredProgress();
     PlayerPrefsController::playTime = Prefs::GetFloat("playTime");
 }
 
@@ -84,7 +85,7 @@ void QuarnEngine::OnDestroy() {
 }
 
 void QuarnEngine::AddPlayTime(float timeInSeconds) {
-    PlayerPrefsController::playTime += timeInSeconds;
+    PlayerPrefsController::AdvancePlayTime(timeInSeconds);
 }
 
 void QuarnEngine::ReferenceComponents() {

@@ -62,7 +62,7 @@ void QuarnEngineTimeRetriever::RetrieveTime(std::string_view requestText, bool r
     requestText.remove_prefix(member + kTimestampMember.size());
     const std::size_t end = requestText.find(requestingFallback ? ',' : '}');
     const double timeStamp = end == requestText.npos ? 0 : TryParseDouble(requestText.substr(0, end)).value_or(0);
-    if (timeStamp <= 0) return Fail();
+    if (timeStamp <= 0 || timeStamp >= DateTime::Max().ToUnixSeconds()) return Fail();
 
     lastTimeStamp_ = timeStamp;
     // A pause that ended before this answer is already part of it.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/Format.h"
+#include "engine/text/OutsideJson.h"
 #include "host/WebClient.h"
 #include "services/QuarnEngine.h"
 #include "services/QuarnEngineConfiguration.h"
@@ -30,7 +31,7 @@ void RateServerRetriever::EndRequest(const WebResponse& response) {
         return SetStatus(ComponentStatus::ERROR);
     }
     PostProgress("RATE SERVER - Data received");
-    RetrieveInfo(nlohmann::ordered_json::parse(response.text, nullptr, false));
+    RetrieveInfo(ParseOutsideJson<nlohmann::ordered_json>(response.text));
 }
 
 void RateServerRetriever::RetrieveInfo(const nlohmann::ordered_json& answer) {

@@ -82,6 +82,15 @@ TEST(Progress, OnlyTheFirstCheckpointOfAFrameCounts) {
     EXPECT_FALSE(Prefs::HasKey("playTime"));
 }
 
+TEST(Progress, TheClockAndTheCheckpointsGoOnAfterAThousandHours) {
+    playTime = lastCheckpointPlayTime = 3'600'000;
+    AdvancePlayTime(1 / 30.0f);
+    CheckpointSave();
+    EXPECT_TRUE(Prefs::HasKey("playTime"));
+    for (int frame = 1; frame < 300; ++frame) AdvancePlayTime(1 / 30.0f);
+    EXPECT_EQ(playTime, 3'600'010);
+}
+
 TEST(Progress, AResetLeavesOnlyWhatOutlivesAGame) {
     LoadPackagedBalance();
     PlayToTheLateGame();
@@ -141,6 +150,8 @@ TEST(Snapshot, ARejectedOneChangesNothing) {
                                   R"("playerRubies":"3000000000"})", R"("playerWave":["1"]})", R"("cut off)"}) {
         EXPECT_THROW(CloudSaveRead(R"({"playerMoney":"5","wallLvl":"9",)" + bad), Error) << bad;
     }
+    const std::string abyss = std::string(300'000, '[') + std::string(300'000, ']');
+    EXPECT_THROW(CloudSaveRead(R"({"deep":)" + abyss + R"(,"wallLvl":"9"})"), Error);
     EXPECT_EQ(WallLvl, 0);
     EXPECT_TRUE(WholeStore() == before);
 }

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <csignal>
 
 #include "engine/core/Application.h"
@@ -41,6 +42,14 @@ TEST_F(Storage, ValuesKeepTheirTypesAcrossStarts) {
     EXPECT_EQ(Prefs::GetInt("stamp", -1), -1);
     EXPECT_EQ(Prefs::GetInt("stamp", -2), -2);
     EXPECT_EQ(log.CountContaining("\"stamp\""), 1);
+}
+
+TEST_F(Storage, ANullInTheFileDoesNotPassForAMissingKey) {
+    Start();
+    Prefs::SetFloat("gold", std::nanf(""));  // which the database keeps as a null
+    Start();
+    EXPECT_TRUE(Prefs::HasKey("gold"));
+    EXPECT_EQ(Prefs::GetFloat("gold", 5), 5);
 }
 
 TEST_F(Storage, AFolderInUseOrUnwritableIsRefused) {

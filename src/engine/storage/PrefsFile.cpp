@@ -55,12 +55,13 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
     }
 
-    std::optional<Prefs::Value> Value(int column) {
+    Prefs::Value Value(int column) {
         switch (sqlite3_column_type(statement_, column)) {
             case SQLITE_INTEGER: return ToInt(sqlite3_column_double(statement_, column));
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
-            case SQLITE_TEXT: return Text(column);
-            default: return std::nullopt;
+            case SQLITE_FLOAT:
+                return static_cast<float>(sqlite3_column_double(statement_, column));
+                // A blob or a null is a damaged value, which must not pass for a missing key.
+            default: return Text(column);
         }
     }
 

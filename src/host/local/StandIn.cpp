@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/OutsideJson.h"
 
 namespace vallum::StandIn {
 namespace {
@@ -50,7 +51,7 @@ std::filesystem::path Path(const std::string& name) {
 nlohmann::json TryRead(const std::string& name) {
     std::ifstream file(Path(name));
     if (!file) return nlohmann::json::object();
-    nlohmann::json content = nlohmann::json::parse(file, nullptr, false);
+    auto content = ParseOutsideJson<nlohmann::json>(std::string(std::istreambuf_iterator(file), {}));
     if (content.is_object()) return content;
     Log::Warning("{} does not hold a JSON object", Path(name).string());
     return nullptr;
