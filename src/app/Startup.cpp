@@ -62,10 +62,14 @@ std::optional<int> Startup::Parse(int argc, char** argv) {
 }
 
 void Startup::Begin() const {
-    Application::SetDataFolder(std::filesystem::absolute(dataFolder_.empty() ? DefaultDataFolder() : dataFolder_));
+    Begin(dataFolder_.empty() ? DefaultDataFolder() : dataFolder_, debugConsole_);
+}
+
+void Startup::Begin(const std::filesystem::path& dataFolder, bool debugConsole) {
+    Application::SetDataFolder(std::filesystem::absolute(dataFolder));
     Prefs::Open(Application::DataFolder());
     Settings::Load();
-    Settings::SetBool("debugConsole", debugConsole_);
+    Settings::SetBool("debugConsole", debugConsole);
     RegisterContent();
     Scenes::Load("SplashScene");
 }

@@ -21,6 +21,7 @@ public:
 
     /// Opens the data folder and asks for the splash scene. Throws when the folder cannot be used.
     void Begin() const;
+    static void Begin(const std::filesystem::path& dataFolder, bool debugConsole);
     /// Ends the game in good order.
     static void End();
 

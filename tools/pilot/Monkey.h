@@ -13,10 +13,11 @@ public:
 
     /// Ends on the home screen.
     void Play(int steps);
+    void FindWayHome();
 
 private:
     void Step();
-    void FindWayHome();
+
     void TapWidget(bool tappable);
     void Touch(Vec2 from, Vec2 to, float seconds);
     Vec2 AnyPoint();
