@@ -51,9 +51,7 @@ List<Limits> AllLimits() {
         {"playerWave", 1, kLastWave},
         {"lastVersionMajor", 0, kMostGoods},
         {"mainTutorialCompleted", -kMostGoods, kMostGoods},
-        {"mainTutorialCurrentIndex", 0, kMainTutorialSteps},
-        {"generalTutorialCurrentIndex", 0, kGeneralTutorialSteps},
-        {"mapTutorialCurrentIndex", 0, kMapTutorialSteps},
+
         {"purchaseCounter", 0, kMostPurchases},
         {"greatestValuePurchase", 0, kMostGold, Kind::Float},
         {"pandemoniumRepeat", 0, kLastWave},
@@ -68,6 +66,8 @@ List<Limits> AllLimits() {
     for (const char* key : {"bankCheckTimeStamp", "RouletteFreespinTimeStamp", "sorcererTimeStamp"}) {
         all.push_back({key, -1, lastMoment, Kind::UnixSecondsText});
     }
+    for (const auto& [name, lastStep] : kTutorials)
+        all.push_back({std::string(name) + "CurrentIndex", 0, 1.0 * lastStep});
     for (const Field& field : Fields()) all.push_back(LimitsOf(field));
     for (const BuffType type : AllValues<BuffType>()) all.push_back({BuffKey(type), 0, kLargestFactor, Kind::Float});
 
@@ -139,6 +139,13 @@ void RepairStoredProgress() {
     // An unfinished tutorial wipes the progress, so only the value that the game writes for that may mean it.
     const int completed = Prefs::GetInt(mainTutorialCompleted.Key());
     if (completed != 0 && completed != 1) Replace(mainTutorialCompleted.Key(), completed, 1);
+
+    // A tutorial that began again in a grown city would ask for what can no longer be done.
+    for (const auto& [name, lastStep] : kTutorials) {
+        const std::string stepKey = std::string(name) + "CurrentIndex";
+        const int step = Prefs::GetInt(stepKey);
+        if (Prefs::GetBool(std::string(name) + "Completed") && step != lastStep) Replace(stepKey, step, lastStep);
+    }
 }
 
 }  // namespace vallum::PlayerPrefsController

@@ -185,12 +185,10 @@ List<Change> ReadChanges(std::string_view snapshot) {
 
 void CompleteTutorials() {
     for (int step = 0; step < kOldTutorialSteps; ++step) Prefs::SetInt(fmt::format("tutorialStep_{}", step), 1);
-    mainTutorialCompleted = true;
-    mapTutorialCompleted = true;
-    generalTutorialCompleted = true;
-    Prefs::SetInt("mainTutorialCurrentIndex", kMainTutorialSteps);
-    Prefs::SetInt("generalTutorialCurrentIndex", kGeneralTutorialSteps);
-    Prefs::SetInt("mapTutorialCurrentIndex", kMapTutorialSteps);
+    for (const auto& [name, lastStep] : kTutorials) {
+        Prefs::SetBool(std::string(name) + "Completed", true);
+        Prefs::SetInt(std::string(name) + "CurrentIndex", lastStep);
+    }
 }
 
 }  // namespace
@@ -241,10 +239,10 @@ void CloudSaveRead(std::string_view cloudSave) {
 
     for (const Field& field : Fields()) Prefs::SetInt(field.key, field.Get());
     SaveStarterPack();
+    CompleteTutorials();
     Prefs::SetFloat(StringConstants::PLAYER_EXP, playerExp);
     RepairStoredProgress();
     LoadFields();
-    CompleteTutorials();
     for (int slot = 0; slot < kOldArmySlots; ++slot) {
         Prefs::DeleteKey(FormationTypeKey(slot));
         Prefs::DeleteKey(FormationIndexKey(slot));

@@ -52,10 +52,9 @@ void LoadFields();
 /// Makes sure that the fields hold what is stored, even before the first `LoadInitial`.
 void LoadFieldsOnce();
 
-// The step index of each tutorial once it is completed.
-inline constexpr int kMainTutorialSteps = 14;
-inline constexpr int kGeneralTutorialSteps = 3;
-inline constexpr int kMapTutorialSteps = 6;
+/// With what each tutorial's keys begin, and its step index once it is completed.
+inline constexpr std::pair<const char*, int> kTutorials[] = {
+    {"mainTutorial", 14}, {"generalTutorial", 3}, {"mapTutorial", 6}};
 
 inline constexpr const char* kVersionKeys[] = {"lastVersionMajor", "lastVersionMinor", "lastVersionMicro"};
 inline constexpr const char* kGiftTrackIds[] = {"subscriptionTimeLapse1", "subscriptionTimeLapse2",

@@ -40,6 +40,8 @@ TEST(Repair, ADamagedValueIsMendedAndNamedAndASoundOneIsLeftAlone) {
         {"mainTutorialCompleted", 0, 0},
         {"mainTutorialCompleted", -7, 1},
         {"mainTutorialCompleted", "yes", 1},
+        {"mainTutorialCurrentIndex", 5, 14},
+        {"mapTutorialCurrentIndex", 5, 5},
     };
     for (const Case& each : cases) {
         const LogCapture log;
