@@ -1,3 +1,4 @@
+#include "battle/BattleTags.h"
 #include "battle/CatapultController.h"
 #include "battle/Cohort.h"
 #include "battle/MainController.h"
@@ -233,6 +234,8 @@ void MainController::WinWave() {
 
 void MainController::WaveEnd() {
     waveController->FinishWave();
+    // What is still in the air must not harm the wall that is about to be restored.
+    for (Object* javelin : Object::FindAllWithTag(BattleTag::kGateJavelin)) DestroyNow(javelin);
     uiIconManager->BattleEnd(false);
     SetWallLife();
     upgradesController->SetInitialStructure(true);

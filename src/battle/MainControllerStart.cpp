@@ -153,7 +153,7 @@ void MainController::GivePendingProducts() {
     while (!purchases->pendingProducts.empty()) {
         const int index = purchases->pendingProducts.front();
         purchases->pendingProducts.erase(purchases->pendingProducts.begin());
-        if (OnIAPConsumed(index)) purchases->ConfirmPendingPurchase(index);
+        if (purchases->GrantOnce(index, [&] { return OnIAPConsumed(index); })) purchases->ConfirmPendingPurchase(index);
     }
 }
 

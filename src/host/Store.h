@@ -68,6 +68,8 @@ public:
 
     virtual std::optional<Product> FindProduct(const std::string& storeId) const = 0;
     virtual void Purchase(const std::string& storeId) = 0;
+    /// Tells the oldest unconfirmed purchase of the product from every other purchase; empty if there is none.
+    virtual std::string PendingReceipt(const std::string& storeId) const = 0;
     virtual void ConfirmPendingPurchase(const std::string& storeId) = 0;
     /// Delivers the running subscriptions again, and then says whether there were any.
     virtual void RestoreTransactions(Callback<bool> done) = 0;

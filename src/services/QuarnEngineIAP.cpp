@@ -9,6 +9,8 @@
 namespace vallum {
 namespace {
 
+constexpr std::string_view kGrantedReceiptKey = "quarnEngine_IapGrantedReceipt";
+
 std::string CacheKey(std::string_view kind, int index) {
     return fmt::format("quarnEngine_Iap{}_{}", kind, index);
 }
@@ -172,12 +174,22 @@ PurchaseProcessingResult QuarnEngineIAP::ProcessPurchase(const ProductDefinition
         return PurchaseProcessingResult::Pending;
     }
 
+    const std::string receipt = Store::Get().PendingReceipt(product.storeId);
+    const bool alreadyGranted = !receipt.empty() && receipt == Prefs::GetString(kGrantedReceiptKey);
     const bool isSubscription = catalogue_[index].type == ProductType::Subscription;
-    if (isSubscription ? SubscriptionBought(catalogue_[index].id) : ConsumeIAP(index)) {
+    const auto give = [&] { return isSubscription ? SubscriptionBought(catalogue_[index].id) : ConsumeIAP(index); };
+    if (alreadyGranted || GrantOnce(index, give)) {
         return Prefs::Flush() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
     }
     if (!isSubscription || !pendingProducts.Contains(index)) pendingProducts.push_back(index);
     return PurchaseProcessingResult::Pending;
+}
+
+bool QuarnEngineIAP::GrantOnce(int index, const std::function<bool()>& give) {
+    const Prefs::FlushHold hold;
+    if (!give()) return false;
+    Prefs::SetString(kGrantedReceiptKey, Store::Get().PendingReceipt(catalogue_[index].storeId));
+    return true;
 }
 
 bool QuarnEngineIAP::SubscriptionBought(const std::string& subscriptionId) {

@@ -28,6 +28,9 @@ public:
     void BuySubscription(const std::string& productId);
     /// For products and subscriptions alike. Refuses a name that the catalogue lacks.
     void PurchaseByName(const std::string& IAPName);
+    /// Runs `give`, which says whether it granted the product. The goods reach the disk together with their receipt, so
+    /// that a game which dies before the store is told does not grant them a second time.
+    bool GrantOnce(int index, const std::function<bool()>& give);
     /// Flushes the progress first: call it after granting the goods.
     void ConfirmPendingPurchase(int index);
     void RestoreTransactions();

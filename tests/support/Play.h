@@ -44,6 +44,7 @@ protected:
     int Quit();
     /// Ends it without warning.
     void Kill();
+    int ProcessId() const { return process_; }
 
     /// Runs commands that are separated by semicolons or lines, and returns the last answer.
     Json Run(const std::string& script);

@@ -11,6 +11,7 @@
 namespace vallum::Prefs {
 namespace {
 
+int flushHolds = 0;
 StringMap<Value> values;
 std::set<std::string> unflushed;
 std::set<std::string, std::less<>> reportedAsMistyped;
@@ -105,8 +106,16 @@ void DeleteAll() {
     values.clear();
 }
 
+FlushHold::FlushHold() {
+    ++flushHolds;
+}
+
+FlushHold::~FlushHold() {
+    --flushHolds;
+}
+
 bool Flush() {
-    if (!file || unflushed.empty()) return true;
+    if (!file || flushHolds > 0 || unflushed.empty()) return true;
     std::vector<PrefsFile::Row> rows;
     for (const std::string& key : unflushed) rows.emplace_back(key, Get(key));
     try {

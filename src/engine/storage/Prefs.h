@@ -37,6 +37,13 @@ void DeleteAll();
 /// A failure is logged and leaves the file whole; the next flush tries again.
 bool Flush();
 
+/// While one of these lives, flushes are put off, so that all that is written meanwhile reaches the disk together.
+struct FlushHold {
+    FlushHold();
+    FlushHold(const FlushHold&) = delete;
+    ~FlushHold();
+};
+
 /// Replaces what is in memory with `progress.db` of the folder, creating both if need be, and keeps other games out.
 /// Throws when the folder cannot be written or is in use.
 void Open(const std::filesystem::path& folder);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,9 +22,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Term, trialEnd, end)
 
 struct Ledger {
     std::vector<std::string> unconfirmed;
+    /// Of the unconfirmed purchases, by product and oldest first.
+    std::map<std::string, std::vector<std::string>> receipts;
     std::map<std::string, Term> subscriptions;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger, unconfirmed, subscriptions)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger, unconfirmed, receipts, subscriptions)
 
 /// A store that charges nothing. A purchase is in its ledger before the game hears of it, and until it is confirmed.
 class LocalStore final : public Store {
@@ -66,10 +70,17 @@ public:
         });
     }
 
+    std::string PendingReceipt(const std::string& storeId) const override {
+        const auto found = ledger_.receipts.find(storeId);
+        return found == ledger_.receipts.end() || found->second.empty() ? "" : found->second.front();
+    }
+
     void ConfirmPendingPurchase(const std::string& storeId) override {
         const auto entry = std::ranges::find(ledger_.unconfirmed, storeId);
         if (entry == ledger_.unconfirmed.end()) return;
         ledger_.unconfirmed.erase(entry);
+        std::erase(ledger_.receipts[storeId], PendingReceipt(storeId));
+        if (ledger_.receipts[storeId].empty()) ledger_.receipts.erase(storeId);
         StandIn::Write(kLedgerFile, ledger_);
     }
 
@@ -104,6 +115,7 @@ private:
                                              trialEnd + product.periodDays * kDay};
         }
         ledger.unconfirmed.push_back(storeId);
+        ledger.receipts[storeId].push_back(fmt::format("{:08x}{:08x}", std::random_device()(), std::random_device()()));
         if (!StandIn::Write(kLedgerFile, ledger)) return Refuse(product, "PaymentDeclined");
         ledger_ = ledger;
         Deliver(storeId);
