@@ -17,7 +17,7 @@ struct PowerUpgrade {
 };
 
 struct UnitUpgrade {
-    int type = 0;          ///< a `UnitType`
+    UnitType type = UnitType::Sword;
     int cardSelected = 0;  ///< the unit within that kind
     int level = 0;
 };

@@ -10,6 +10,7 @@
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/UnitKinds.h"
+#include "data/UnitLine.h"
 #include "economy/BankController.h"
 #include "economy/EmperorIconController.h"
 #include "economy/RouletteController.h"
@@ -33,11 +34,11 @@ namespace {
 
 namespace Player = PlayerPrefsController;
 
-/// The card of the first node that is not complete, or of the last.
-Sprite CurrentCard(const auto& nodeLevels, const List<Sprite>& cards) {
+/// The first node that is not complete, or the last.
+int CurrentNode(std::span<const int> nodeLevels) {
     int node = 0;
-    while (node < nodeLevels.Count() - 1 && nodeLevels[node] >= kLevelsPerUnit) ++node;
-    return cards[node];
+    while (node < std::ssize(nodeLevels) - 1 && nodeLevels[node] >= kLevelsPerUnit) ++node;
+    return node;
 }
 
 }  // namespace
@@ -159,14 +160,14 @@ void UIController::UpdateUIDefence() {
 }
 
 void UIController::UpdateSpawnButtons() {
-    const auto show = [this](int button, bool open, Sprite card) {
-        buttonDefenceUnits[button]->Owner().SetActive(open);
-        buttonDefenceUnitsImage[button]->sprite = card;
+    const auto show = [this](int button, UnitType line, const List<Sprite>& cards) {
+        buttonDefenceUnits[button]->Owner().SetActive(UnitLine::Of(line).IsOpen());
+        buttonDefenceUnitsImage[button]->sprite = cards[CurrentNode(Player::UnitsTech(line))];
     };
-    show(0, true, CurrentCard(Player::UnitsTechMelee, spriteCardsMelee));
-    show(1, Player::UnitsTechMelee[0] >= kLevelsPerUnit, CurrentCard(Player::UnitsTechSpear, spriteCardsSpear));
-    show(2, Player::UnitsTechSpear[1] >= kLevelsPerUnit, CurrentCard(Player::UnitsTechRanged, spriteCardsRanged));
-    show(3, Player::UnitsTechSpear[2] >= kLevelsPerUnit, CurrentCard(Player::UnitsTechMounted, spriteCardsMounted));
+    show(0, UnitType::Sword, spriteCardsMelee);
+    show(1, UnitType::Spear, spriteCardsSpear);
+    show(2, UnitType::Archer, spriteCardsRanged);
+    show(3, UnitType::Mounted, spriteCardsMounted);
 }
 
 void UIController::UpdatePowersBoosted(bool used, int power) {

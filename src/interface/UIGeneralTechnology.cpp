@@ -6,11 +6,12 @@
 #include "data/ConfigPrefsController.h"
 #include "data/GeneralTechnologies.h"
 #include "data/PlayerPrefsController.h"
-#include "data/UnitKinds.h"
+#include "data/UnitLine.h"
 #include "engine/text/Translation.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
 #include "map/UIIncomeColonies.h"
+#include "menus/CastleUpgradeController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -23,10 +24,10 @@ using Tab = UIGeneralTechnology::GeneralTab;
 constexpr int kTowerDamage = 0, kArchersRange = 2, kWallHp = 4;
 
 bool HasBallistas() {
-    return Player::WallLvl > 2;
+    return CastleTrack::Of(CastleUpgradeType::Tower).unlocked;
 }
 bool HasCatapults() {
-    return Player::WallLvl > 20;
+    return CastleTrack::Of(CastleUpgradeType::Catapult).unlocked;
 }
 bool HasArchers() {
     return Player::ArchersLvl > 0;
@@ -35,10 +36,10 @@ bool HasColony() {
     return std::any_of(Player::CitiesConquered.begin() + 1, Player::CitiesConquered.end(), std::identity());
 }
 bool HasJavelins() {
-    return Player::UnitsTechSpear[1] >= kLevelsPerUnit;
+    return UnitLine::Of(UnitType::Archer).IsOpen();
 }
 bool HasRams() {
-    return Player::UnitsTechRanged[1] >= kLevelsPerUnit;
+    return UnitLine::Of(UnitType::Siege).IsOpen();
 }
 bool HasMercenary() {
     return std::ranges::any_of(Player::UnitsTechMercenary, std::identity());

@@ -20,42 +20,21 @@ namespace Config = ConfigPrefsController;
 namespace Events = AnaliticConstants;
 
 bool IsComplete(UnitType line, int node) {
-    return Player::UnitsTech(line)[node] >= kLevelsPerUnit;
+    return UnitLine::Branch{line, node}.IsComplete();
 }
 
 bool IsAvailable(UnitType line, int node) {
-    const auto passed = [](const auto& branch) { return !branch || IsComplete(branch->line, branch->node); };
-    return passed(UnitLine::Of(line).opener) && passed(UnitLine::Of(line).Predecessor(node));
+    return UnitLine::Of(line).IsOpen() && (node == 0 || IsComplete(line, node - 1));
 }
 
 /// Whether the node before this one is being worked on.
 bool IsNextUp(UnitType line, int node) {
     const auto before = UnitLine::Of(line).Predecessor(node);
-    if (!before || IsComplete(before->line, before->node)) return false;
+    if (!before || before->IsComplete()) return false;
     return IsAvailable(before->line, before->node) && Player::UnitsTech(line)[node] == 0;
 }
 
 }  // namespace
-
-constinit const Array<UnitLine, 5> UnitLine::kAll{{
-    {UnitType::Sword, "melee", "UNITS/meleeweak", Events::UNIT_SWORDMEN_LEVELUP, 0, std::nullopt},
-    {UnitType::Spear, "spear", "UNITS/spearweak", Events::UNIT_SPEAR_LEVELUP, 3, Branch{UnitType::Sword, 0}},
-    {UnitType::Mounted, "mounted", "UNITS/mountedweak", Events::UNIT_MOUNTED_LEVELUP, 6, Branch{UnitType::Spear, 2}},
-    {UnitType::Archer, "ranged", "UNITS/rangedweak", Events::UNIT_JAVELINE_LEVELUP, 5, Branch{UnitType::Spear, 1}},
-    {UnitType::Siege, "siege", "UNITS/meleeweak", Events::UNIT_BATTERYRAM_LEVELUP, 6, Branch{UnitType::Archer, 1}},
-}};
-
-const UnitLine& UnitLine::Of(UnitType type) {
-    return *std::ranges::find(kAll, type, &UnitLine::type);
-}
-
-std::string UnitLine::TitleKey(int node) const {
-    return FormatText("UNITS/{0}{1}", name, node);
-}
-
-std::optional<UnitLine::Branch> UnitLine::Predecessor(int node) const {
-    return node > 0 ? Branch{type, node - 1} : opener;
-}
 
 void UpgradeBar::TurnUnitSlots(int unitLevel) {
     for (int i = 0; i < slots.Count(); ++i) slots[i]->SetActive(i < unitLevel);
@@ -203,7 +182,7 @@ void UIUnitsTechnology::ButtonUpgrade() {
 
     Inject<QuarnEngine>()->SendAnalyticCustom(UnitLine::Of(unitTypeSelected).purchaseEvent, Events::PROP_VALUE,
                                               FormatText("[{0:D2}]-[{1}]", cardSelected, level));
-    onUnitUpgrade.Dispatch({static_cast<int>(unitTypeSelected), cardSelected, level});
+    onUnitUpgrade.Dispatch({unitTypeSelected, cardSelected, level});
     Player::SaveBoughtUnitTech();
     UpdateWindow();
     UpdateDescription();

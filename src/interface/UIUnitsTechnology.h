@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <span>
 
+#include "data/UnitLine.h"
 #include "data/UpgradeSignals.h"
 #include "engine/ui/Button.h"
 #include "framework/QuarnSignal.h"
@@ -16,32 +16,6 @@ public:
     Array<Handle<Object>, 3> slots;
 
     void TurnUnitSlots(int unitLevel);
-};
-
-/// One line of Roman soldiers: a chain of nodes with three levels each, which may branch off from another line.
-struct UnitLine {
-    struct Branch {
-        UnitType line;
-        int node;
-    };
-
-    /// In the order in which they are preferred as the default card.
-    static const Array<UnitLine, 5> kAll;
-    static const UnitLine& Of(UnitType type);
-
-    /// "UNITS/spear2"
-    std::string TitleKey(int node) const;
-    /// The node that must be complete before this one can be bought; none for the very first.
-    std::optional<Branch> Predecessor(int node) const;
-
-    UnitType type;
-    /// The stem of its text keys.
-    const char* name;
-    const char* weakKey;
-    const char* purchaseEvent;
-    int sortWeight;
-    /// The node whose completion opens it; none for the line that is always open.
-    std::optional<Branch> opener;
 };
 
 /// The window in which the player buys the technologies of the five lines of soldiers with gold. Completing a node

@@ -1,7 +1,7 @@
 #include "map/AchievementsController.h"
 
 #include "data/PlayerPrefsController.h"
-#include "data/UnitKinds.h"
+#include "data/UnitLine.h"
 #include "framework/QuarnInjector.h"
 #include "map/CityIcon.h"
 #include "services/QuarnEngine.h"
@@ -60,9 +60,9 @@ void AchievementsController::CheckAchievementsWave() {
         {16, wave >= 500},
         {17, wave >= 750},
         {18, wave >= 1000},
-        {11, Progress::UnitsTechRanged[1] >= kLevelsPerUnit},
-        {12, Progress::UnitsTechSpear[2] >= kLevelsPerUnit},
-        {13, Progress::UnitsTechSpear[1] >= kLevelsPerUnit},
+        {11, UnitLine::Of(UnitType::Siege).IsOpen()},
+        {12, UnitLine::Of(UnitType::Mounted).IsOpen()},
+        {13, UnitLine::Of(UnitType::Archer).IsOpen()},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "data/EnemyPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/UnitKinds.h"
+#include "data/UnitLine.h"
 
 namespace vallum {
 namespace {
@@ -53,28 +54,20 @@ List<ArmyCard> ArmyCatalogue::Heroes() const {
 }
 
 List<ArmyCard> ArmyCatalogue::Soldiers() const {
-    struct Line {
-        /// The level of the node that opens it.
-        int opener;
-        std::span<const int> track;
-        float baseCost;
-    };
     const GameBalance& balance = Config::gameBalance;
-    const Array<Line, 5> lines{{
-        {Progress::UnitsTechSpear[1], Progress::UnitsTechRanged, balance.unitStats_Roman_Ranged_Cost},
-        {Progress::UnitsTechMelee[0], Progress::UnitsTechSpear, balance.unitStats_Roman_Spear_Cost},
-        {kLevelsPerUnit, Progress::UnitsTechMelee, balance.unitStats_Roman_Melee_Cost},
-        {Progress::UnitsTechSpear[2], Progress::UnitsTechMounted, balance.unitStats_Roman_Mounted_Cost},
-        {Progress::UnitsTechRanged[1], Progress::UnitsTechSiege, balance.unitStats_Roman_Siege_Cost},
-    }};
+    // By `UnitType`.
+    const Array<float, 5> baseCosts{balance.unitStats_Roman_Ranged_Cost, balance.unitStats_Roman_Spear_Cost,
+                                    balance.unitStats_Roman_Melee_Cost, balance.unitStats_Roman_Mounted_Cost,
+                                    balance.unitStats_Roman_Siege_Cost};
     List<ArmyCard> cards;
-    for (int unit = 0; unit < lines.Count(); ++unit) {
-        if (lines[unit].opener < kLevelsPerUnit) continue;
-        const int level = CardLevel(lines[unit].track);
+    for (int unit = 0; unit < baseCosts.Count(); ++unit) {
+        const auto line = static_cast<UnitType>(unit);
+        if (!UnitLine::Of(line).IsOpen()) continue;
+        const int level = CardLevel(Progress::UnitsTech(line));
         cards.push_back({.type = ArmyType::Soldier,
                          .unitIndex = unit,
                          .level = level,
-                         .cost = Price(lines[unit].baseCost),
+                         .cost = Price(baseCosts[unit]),
                          .indexFormation = unit,
                          .title = Config::unitsStats_Soldier_Name[unit],
                          .sprite = spriteUnitsSoldierArray[unit][level]});

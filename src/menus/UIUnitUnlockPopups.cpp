@@ -11,7 +11,7 @@ void UIUnitUnlockPopups::OnStart() {
 
 void UIUnitUnlockPopups::TryShowPopup(UnitUpgrade upgrade) {
     if (upgrade.level != UNIT_MAX_LEVEL || !popupEnabled) return;
-    currentData = &popupTable[upgrade.type][upgrade.cardSelected];
+    currentData = &popupTable[static_cast<int>(upgrade.type)][upgrade.cardSelected];
     currentIndex = 0;
     TryShowUnlockPopup();
 }

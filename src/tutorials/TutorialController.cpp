@@ -234,7 +234,7 @@ void TutorialController::AskForSwords() {
 }
 
 void TutorialController::CheckFarmerBuy(UnitUpgrade upgrade) {
-    if (upgrade.type != static_cast<int>(UnitType::Sword) || upgrade.level != 1) return;
+    if (upgrade.type != UnitType::Sword || upgrade.level != 1) return;
     uiUnitsTechnology->onUnitUpgrade.RemoveCallback({this, &TutorialController::CheckFarmerBuy});
     if (currentTutorialIndex == kTrainSwords) ContinueTutorial();
 }
