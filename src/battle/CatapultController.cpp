@@ -4,6 +4,7 @@
 #include "battle/BattleRules.h"
 #include "battle/BattleSound.h"
 #include "battle/MainController.h"
+#include "data/Ammunition.h"
 #include "data/AudioPrefsController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
@@ -85,15 +86,10 @@ void CatapultController::FireBoulder() {
 }
 
 float CatapultController::BoulderDamage() const {
-    const GameBalance& balance = ConfigPrefsController::gameBalance;
-    const auto atLevels = [&](int bigLevel, int smallLevel) {
-        return catapultSelected == CatapultAmmoType::Big
-                   ? balance.damageCatapultAmmoBigBase + balance.damageCatapultAmmoBigPerLevel * bigLevel
-                   : balance.damageCatapultAmmoSmallBase + balance.damageCatapultAmmoSmallPerLevel * smallLevel;
-    };
-    if (!MainController::IsAtHome()) return atLevels(Enemy::CatapultAmmoBigLvl, Enemy::CatapultAmmoSmallLvl);
-    const float damage = atLevels(Player::CatapultAmmoBigLvl, Player::CatapultAmmoSmallLvl);
-    return damage + damage * balance.generalBaseCatapultDamagePerLevel * Player::GeneralTechBase_CatapultDamage;
+    const Ammunition ammunition = Ammunition::Of(catapultSelected);
+    if (MainController::IsAtHome()) return ammunition.Damage(ammunition.level);
+    return ammunition.BareDamage(catapultSelected == CatapultAmmoType::Big ? Enemy::CatapultAmmoBigLvl
+                                                                           : Enemy::CatapultAmmoSmallLvl);
 }
 
 }  // namespace vallum

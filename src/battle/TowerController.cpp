@@ -6,6 +6,7 @@
 #include "battle/CohortSoldier.h"
 #include "battle/MainController.h"
 #include "battle/Roster.h"
+#include "data/Ammunition.h"
 #include "data/AudioPrefsController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
@@ -91,16 +92,10 @@ void TowerController::ShootVolt() {
 
 float TowerController::BoltDamage() const {
     namespace Enemy = EnemyPrefsController;
-    namespace Player = PlayerPrefsController;
-    const GameBalance& balance = ConfigPrefsController::gameBalance;
-    const auto atLevels = [&](int bigLevel, int smallLevel) {
-        return ballistaSelected == TowerAmmoType::Big
-                   ? balance.damageTowerAmmoBigBase + balance.damageTowerAmmoBigPerLevel * bigLevel
-                   : balance.damageTowerAmmoSmallBase + balance.damageTowerAmmoSmallPerLevel * smallLevel;
-    };
-    if (!MainController::IsAtHome()) return atLevels(Enemy::TowerAmmoBigLvl, Enemy::TowerAmmoSmallLvl);
-    const float damage = atLevels(Player::TowerAmmoBigLvl, Player::TowerAmmoSmallLvl);
-    return damage + damage * balance.generalBaseTowerDamagePerLevel * Player::GeneralTechBase_TowerDamage;
+    const Ammunition ammunition = Ammunition::Of(ballistaSelected);
+    if (MainController::IsAtHome()) return ammunition.Damage(ammunition.level);
+    return ammunition.BareDamage(ballistaSelected == TowerAmmoType::Big ? Enemy::TowerAmmoBigLvl
+                                                                        : Enemy::TowerAmmoSmallLvl);
 }
 
 }  // namespace vallum

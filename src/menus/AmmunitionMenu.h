@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Ammunition.h"
 #include "engine/ui/Button.h"
 #include "interface/MenuWindow.h"
 
@@ -25,22 +26,11 @@ public:
     void ButtonClose();
 
 protected:
-    /// One kind of ammunition as it stands now.
-    struct Ammunition {
-        int& level;
-        int maximum;
-        int price;
-        float damageBase, damagePerLevel;
-        /// The share that the general's technology adds.
-        float bonus;
-        const char* damageFormat;
-        std::string maximumText;
-    };
-
     virtual Ammunition AmmunitionOf(int kind) const = 0;
     virtual int KindIn(int slot) const = 0;
-    /// Also shows it on the slot's button of the home screen.
     virtual void Load(int slot, int kind) = 0;
+    virtual const char* DamageFormat(int /*kind*/) const { return "###,###,###.#"; }
+    virtual std::string CappedText(int /*kind*/) const { return MaximumText(); }
 
     void Refresh(int slot);
     void Choose(int kind);

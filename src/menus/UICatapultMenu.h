@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PlayerPrefsController.h"
 #include "menus/AmmunitionMenu.h"
 
 namespace vallum {
@@ -15,9 +16,11 @@ public:
     void ButtonPressUpgradeCatapultAmmoSmall() { Buy(kSmall); }
 
 private:
-    Ammunition AmmunitionOf(int kind) const override;
-    int KindIn(int slot) const override;
-    void Load(int slot, int kind) override;
+    Ammunition AmmunitionOf(int kind) const override { return Ammunition::Of(static_cast<CatapultAmmoType>(kind)); }
+    int KindIn(int slot) const override { return static_cast<int>(PlayerPrefsController::CatapultAmmo[slot]); }
+    void Load(int slot, int kind) override {
+        PlayerPrefsController::CatapultAmmo[slot] = static_cast<CatapultAmmoType>(kind);
+    }
 };
 
 }  // namespace vallum
