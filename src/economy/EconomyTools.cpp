@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "framework/IconLoader.h"
 #include "framework/QuarnInjector.h"
+#include "interface/PotionLook.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIController.h"
 #include "services/QuarnEngine.h"
@@ -68,12 +69,11 @@ const std::string& UnitName(ItemType type, const std::string& itemId) {
 }
 
 std::string PotionName(const std::string& itemId) {
-    const std::string name = ToLowerInvariant(Config::GetPotionDefinition(itemId)->potionName);
-    return ToUpper(Translate("SORCERERTOWER/potion_" + name + "_name"));
+    return PotionLook::Name(*Config::GetPotionDefinition(itemId));
 }
 
 Sprite PotionIcon(const std::string& itemId) {
-    return Icon(ToLowerInvariant(Config::GetPotionDefinition(itemId)->potionName) + "_potion");
+    return PotionLook::Icon(*Config::GetPotionDefinition(itemId));
 }
 
 std::string BoostWaves(const std::string& itemId, float amount) {

@@ -4,8 +4,8 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
-#include "framework/IconLoader.h"
 #include "framework/QuarnInjector.h"
+#include "interface/PotionLook.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIController.h"
 
@@ -16,18 +16,6 @@ namespace Config = ConfigPrefsController;
 
 void Click() {
     Inject<SfxUIController>()->PlaySound(SfxUI::ClickDefault);
-}
-
-Sprite SpriteOf(const PotionDefinition& potion) {
-    return Inject<IconLoader>()->GetSprite(ToLowerInvariant(potion.potionName) + "_potion");
-}
-
-std::string KeyOf(const PotionDefinition& potion, const char* part) {
-    return "SORCERERTOWER/potion_" + ToLowerInvariant(potion.potionName) + part;
-}
-
-std::string EffectOf(const PotionDefinition& potion, int count) {
-    return ToUpper(Translate(KeyOf(potion, "_description"), count * RoundToInt(potion.modifier * 100)));
 }
 
 const std::string& PotionOfPack(int pack) {
@@ -45,8 +33,8 @@ void UIPotionsInvasionPopup::Initialize(int slot, SelectPotionCallback callback)
     selectPotionCallback = std::move(callback);
     for (int pack = 0; pack < nameTexts.Count(); ++pack) {
         const PotionDefinition& potion = *Config::GetPotionDefinition(PotionOfPack(pack));
-        nameTexts[pack]->SetText(Replace(ToUpper(Translate(KeyOf(potion, "_name"))), " ", "\n"));
-        potionImages[pack]->sprite = SpriteOf(potion);
+        nameTexts[pack]->SetText(Replace(PotionLook::Name(potion), " ", "\n"));
+        potionImages[pack]->sprite = PotionLook::Icon(potion);
         amountTexts[pack]->SetText("X" + ToText(FreeStock(PotionOfPack(pack))));
     }
     Owner().SetActive(true);
@@ -104,8 +92,8 @@ void UIPotionsInvasion::UpdateWindow() {
         descriptionTexts[slot]->Owner().SetActive(!name.empty());
         if (name.empty()) continue;
         const PotionDefinition& potion = *Config::GetPotionDefinition(name);
-        potionImages[slot]->sprite = SpriteOf(potion);
-        descriptionTexts[slot]->SetText(EffectOf(potion, 1));
+        potionImages[slot]->sprite = PotionLook::Icon(potion);
+        descriptionTexts[slot]->SetText(PotionLook::Description(potion));
     }
 }
 
@@ -114,8 +102,8 @@ void UIPotionsActivated::Initialize() {
     for (const PotionDefinition& potion : Config::gameBalance.potions) {
         const int count = Config::GetPotionsSelected(potion.potionName);
         if (count == 0) continue;
-        potionImages[shown]->sprite = SpriteOf(potion);
-        potionDescriptions[shown++]->SetText(EffectOf(potion, count));
+        potionImages[shown]->sprite = PotionLook::Icon(potion);
+        potionDescriptions[shown++]->SetText(PotionLook::Description(potion, count));
     }
     for (int panel = 0; panel < potionsPanels.Count(); ++panel) potionsPanels[panel]->SetActive(panel < shown);
 }

@@ -4,35 +4,14 @@
 #include "data/ResourcesConstants.h"
 #include "economy/VideoPopups.h"
 #include "engine/text/Strings.h"
-#include "engine/text/Translation.h"
-#include "framework/IconLoader.h"
 #include "framework/QuarnInjector.h"
 #include "interface/UIController.h"
 #include "menus/SorcererTowerController.h"
 
 namespace vallum {
-namespace {
-
-std::string TextStem(const PotionDefinition& potion) {
-    return "SORCERERTOWER/potion_" + ToLowerInvariant(potion.potionName);
-}
-
-}  // namespace
 
 void SorcererTowerWindow::OnCreate() {
     sorcererTowerController = Inject<SorcererTowerController>();
-}
-
-Sprite SorcererTowerWindow::IconOf(const PotionDefinition& potion) {
-    return Inject<IconLoader>()->GetSprite(ToLowerInvariant(potion.potionName) + "_potion");
-}
-
-std::string SorcererTowerWindow::NameOf(const PotionDefinition& potion) {
-    return ToUpper(Translate(TextStem(potion) + "_name"));
-}
-
-std::string SorcererTowerWindow::DescriptionOf(const PotionDefinition& potion) {
-    return ToUpper(Translate(TextStem(potion) + "_description", RoundToInt(potion.modifier * 100)));
 }
 
 void SorcererTowerWindow::Collect() {

@@ -6,10 +6,8 @@
 namespace vallum {
 
 class SorcererTowerController;
-struct PotionDefinition;
 
-/// What the two windows of the sorcerer tower share: how a potion is shown and handed over, and the wish to be
-/// notified.
+/// What the two windows of the sorcerer tower share: how a potion is handed over, and the wish to be notified.
 class SorcererTowerWindow : public MenuWindow {
 public:
     Handle<Toggle> toggleNotification;
@@ -21,10 +19,6 @@ public:
     void OnCreate() override;
 
 protected:
-    static Sprite IconOf(const PotionDefinition& potion);
-    static std::string NameOf(const PotionDefinition& potion);
-    static std::string DescriptionOf(const PotionDefinition& potion);
-
     /// Moves the current potion into the stock, which ends the first craft.
     void Collect();
     void StoreNotificationWish(bool wanted);

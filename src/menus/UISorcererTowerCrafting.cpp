@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/tween/Tween.h"
 #include "framework/QuarnInjector.h"
+#include "interface/PotionLook.h"
 #include "interface/UIController.h"
 #include "menus/SorcererTowerController.h"
 #include "services/QuarnEngine.h"
@@ -52,8 +53,8 @@ void UISorcererTowerCrafting::UpdateWindow() {
     buttonClose->SetActive(!firstCraft);
 
     const PotionDefinition& potion = sorcererTowerController->CurrentPotion().value();
-    potionImage->sprite = IconOf(potion);
-    potionName->SetText(NameOf(potion));
+    potionImage->sprite = PotionLook::Icon(potion);
+    potionName->SetText(PotionLook::Name(potion));
     UpdateRemainTime();
     UpdateFinishNowPrice();
     toggleNotification->SetOn(SorcererTowerController::notificationWanted());

@@ -5,6 +5,7 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/text/Translation.h"
 #include "framework/QuarnInjector.h"
+#include "interface/PotionLook.h"
 #include "interface/UIController.h"
 #include "menus/SorcererTowerController.h"
 
@@ -25,10 +26,10 @@ void UISorcererTowerMenu::UpdateWindow() {
     // A balance that arrived after this window was built may have more potions than it has room for.
     for (int i = 0; i < std::min(potions.Count(), potionImages.Count()); ++i) {
         const PotionDefinition& potion = potions[i];
-        potionImages[i]->sprite = IconOf(potion);
+        potionImages[i]->sprite = PotionLook::Icon(potion);
         potionAmountText[i]->SetText("X" + ToText(PlayerPrefsController::GetPotionAmount(potion.potionName)));
-        potionNames[i]->SetText(NameOf(potion));
-        potionDescriptions[i]->SetText(DescriptionOf(potion));
+        potionNames[i]->SetText(PotionLook::Name(potion));
+        potionDescriptions[i]->SetText(PotionLook::Description(potion));
         potionCraftButtonText[i]->SetText(Translate("SORCERERTOWER/button_craft", potion.craftTime / 60));
     }
     toggleNotification->SetOn(SorcererTowerController::notificationWanted());
