@@ -37,7 +37,7 @@ UIController& Display() {
 }
 
 void PlaySound(SfxUI sound) {
-    if (const auto player = Inject<SfxUIController>()) player->PlaySound(sound);
+    PlayInterfaceSound(sound);
 }
 
 Sprite Icon(std::string_view key) {

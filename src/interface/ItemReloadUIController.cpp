@@ -42,7 +42,7 @@ void ItemReloadUIController::BuyBoosters() {
 }
 
 void ItemReloadUIController::CloseWindow() {
-    Inject<SfxUIController>()->PlaySound(SfxUI::ClickClose);
+    PlayInterfaceSound(SfxUI::ClickClose);
     Touch_Battle::IsWindowSmallOpen = false;
     Destroy(Owner());
 }

@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
-#include "framework/QuarnInjector.h"
 #include "interface/SfxUIController.h"
 
 namespace vallum {
@@ -18,7 +17,7 @@ void MenuWindow::OnFrame() {
 }
 
 void MenuWindow::PlaySound(SfxUI sound) {
-    if (const auto player = Inject<SfxUIController>()) player->PlaySound(sound);
+    PlayInterfaceSound(sound);
 }
 
 std::string MenuWindow::LevelLine(int level) {

@@ -63,4 +63,8 @@ void SfxUIController::OnDestroy() {
     QuarnInjector::the().RemoveObject<SfxUIController>();
 }
 
+void PlayInterfaceSound(SfxUI sound) {
+    if (const auto player = Inject<SfxUIController>()) player->PlaySound(sound);
+}
+
 }  // namespace vallum

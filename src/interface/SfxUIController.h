@@ -26,4 +26,7 @@ private:
     Handle<AudioSource> audioSource;
 };
 
+/// On the player of the scene, if it has one.
+void PlayInterfaceSound(SfxUI sound);
+
 }  // namespace vallum

@@ -15,7 +15,7 @@ namespace {
 namespace Config = ConfigPrefsController;
 
 void Click() {
-    Inject<SfxUIController>()->PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
 }
 
 const std::string& PotionOfPack(int pack) {

@@ -22,7 +22,7 @@ constexpr Color kEmptyTab = Color::Bytes(255, 255, 255, 76);
 constexpr Array<ArmyType, 3> kTabs{ArmyType::Heroe, ArmyType::Soldier, ArmyType::Mercenary};
 
 void Click() {
-    Inject<SfxUIController>()->PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void UIWindowUpgradeColony::ButtonUpgradeCity() {
     if (Level() >= kTopLevel) return;
     const auto uiMapController = Inject<UIMapController>();
     UnlockAnimation();
-    Inject<SfxUIController>()->PlaySound(SfxUI::ClickBuy);
+    PlayInterfaceSound(SfxUI::ClickBuy);
     PlayerPrefsController::playerMoney -= upgradeCost;
     uiMapController->UpdateTopStats();
 

@@ -58,7 +58,7 @@ void UINoConnection::OnFrame() {
 }
 
 void UINoConnection::Close() {
-    Inject<SfxUIController>()->PlaySound(SfxUI::ClickClose);
+    PlayInterfaceSound(SfxUI::ClickClose);
     Touch_Battle::IsWindowSmallOpen = false;
     Destroy(Owner());
 }

@@ -13,7 +13,7 @@ void UIBankTutorialDone::OnStart() {
 }
 
 void UIBankTutorialDone::CloseWindow() {
-    Inject<SfxUIController>()->PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
     Inject<UIController>()->SetOptionsStoreAvailable(true);
     PlayerPrefsController::bankTutorialDone = true;
     Prefs::Flush();

@@ -1,7 +1,6 @@
 #include "tutorials/UIWindowTutorial.h"
 
 #include "engine/core/Time.h"
-#include "framework/QuarnInjector.h"
 #include "interface/SfxUIController.h"
 
 namespace vallum {
@@ -12,7 +11,7 @@ void UIWindowTutorial::OnCreate() {
 
 void UIWindowTutorial::OnStart() {
     TryFreezeGame();
-    if (const auto sounds = Inject<SfxUIController>()) sounds->PlaySound(SfxUI::WindowOpen);
+    PlayInterfaceSound(SfxUI::WindowOpen);
 }
 
 void UIWindowTutorial::OnDestroy() {
@@ -23,7 +22,7 @@ void UIWindowTutorial::OnDestroy() {
 void UIWindowTutorial::ButtonPressCloseWindow() {
     if (!shown_) return;
     SetShown(false);
-    if (const auto sounds = Inject<SfxUIController>()) sounds->PlaySound(SfxUI::ClickClose);
+    PlayInterfaceSound(SfxUI::ClickClose);
     Destroy(Owner());
     onClosePopup.Dispatch();
 }
