@@ -5,7 +5,7 @@
 
 namespace vallum {
 
-/// What the windows of the home city have in common: they make interface sounds and heed the back key.
+/// What the windows of the battle scene have in common: they make interface sounds and heed the back key.
 class MenuWindow : public Behaviour {
 public:
     void OnEnable() override;

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "interface/UIController.h"
+#include "interface/UIPotionsInvasion.h"
 #include "map/UIIncomeColonies.h"
 #include "tutorials/UIWindowTutorial.h"
 
@@ -43,12 +44,12 @@ void UIController::OnFrame() {
 void UIController::WatchBackKey() {
     if (rouletteController->popupOpen()) return;
     if (UIBankMenu::bankWindowOpen && !Player::bankTutorialDone()) return;
-    if (MainController::worldScreen == WorldScreen::Upgrade) {
-        if (UIWindowTutorial::WindowOpen) return;
-        if (!IsAnyWindowOpen()) ButtonPressPause();
-    } else if (!isShowingAnimation && !(canvasStore && canvasStore->Active())) {
-        ButtonPressPause();
-    }
+    // The key belongs to the window that is open. Before an enemy city that may be the store or the potion picker.
+    const bool taken = MainController::worldScreen == WorldScreen::Upgrade
+                           ? UIWindowTutorial::WindowOpen || IsAnyWindowOpen()
+                           : isShowingAnimation || (canvasStore && canvasStore->Active()) ||
+                                 uiPotionsInvasion->uiPotionsInvasionPopup->Owner().Active();
+    if (!taken) ButtonPressPause();
 }
 
 void UIController::ShowFigures() {

@@ -2,12 +2,13 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "interface/MenuWindow.h"
 
 namespace vallum {
 
 /// The picker of a potion slot: one entry for each potion pack of the balance, with the stock that is still free.
 /// Picking a potion of which none is left leads to the store.
-class UIPotionsInvasionPopup : public Behaviour {
+class UIPotionsInvasionPopup : public MenuWindow {
 public:
     using SelectPotionCallback = Callback<>;
 
@@ -20,6 +21,8 @@ public:
     void Hide();
 
 private:
+    void OnBackKey() override { Close(); }
+
     SelectPotionCallback selectPotionCallback;
     int slotId = 0;
 };

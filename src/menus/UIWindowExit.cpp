@@ -50,16 +50,13 @@ void UIWindowExit::ButtonPressYesWave() {
 }
 
 void UINoConnection::OnCreate() {
-    Touch_Battle::IsWindowSmallOpen = true;
-}
-
-void UINoConnection::OnFrame() {
-    if (Input::BackPressed()) Close();
+    overSmallWindow_ = std::exchange(Touch_Battle::IsWindowSmallOpen, true);
+    Input::CaptureBackKey({this, &UINoConnection::Close});
 }
 
 void UINoConnection::Close() {
     PlayInterfaceSound(SfxUI::ClickClose);
-    Touch_Battle::IsWindowSmallOpen = false;
+    if (!overSmallWindow_) Touch_Battle::IsWindowSmallOpen = false;
     Destroy(Owner());
 }
 

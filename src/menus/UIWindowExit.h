@@ -28,13 +28,15 @@ private:
     Handle<Object> pauseMenuObject;
 };
 
-/// The notice that a service cannot be reached.
+/// The notice that a service cannot be reached. Closing it leaves a window beneath it as that was.
 class UINoConnection : public Behaviour {
 public:
     void Close();
 
     void OnCreate() override;
-    void OnFrame() override;
+
+private:
+    bool overSmallWindow_ = false;
 };
 
 }  // namespace vallum

@@ -2,6 +2,7 @@
 
 #include "battle/Touch_Battle.h"
 #include "data/PlayerPrefsController.h"
+#include "engine/input/Input.h"
 #include "framework/QuarnInjector.h"
 #include "interface/SfxUIController.h"
 #include "interface/UIController.h"
@@ -10,6 +11,7 @@ namespace vallum {
 
 void UIBankTutorialDone::OnStart() {
     Touch_Battle::IsWindowBigOpen = true;
+    Input::CaptureBackKey({this, &UIBankTutorialDone::CloseWindow});
 }
 
 void UIBankTutorialDone::CloseWindow() {

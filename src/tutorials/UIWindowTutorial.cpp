@@ -1,6 +1,7 @@
 #include "tutorials/UIWindowTutorial.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "interface/SfxUIController.h"
 
 namespace vallum {
@@ -11,6 +12,7 @@ void UIWindowTutorial::OnCreate() {
 
 void UIWindowTutorial::OnStart() {
     TryFreezeGame();
+    if (closesOnBackKey) Input::CaptureBackKey({this, &UIWindowTutorial::ButtonPressCloseWindow});
     PlayInterfaceSound(SfxUI::WindowOpen);
 }
 

@@ -12,6 +12,8 @@ public:
     static inline bool WindowOpen = false;
 
     bool freezeGame = false;
+    /// A step of a tutorial does not.
+    bool closesOnBackKey = false;
     /// Dispatched by the close button, and not when the popup is taken away.
     QuarnSignal onClosePopup;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "framework/CanvasFrontlineUtil.h"
-#include "tutorials/UIWindowTutorial.h"
 
 namespace vallum::Adviser {
 namespace {
@@ -75,10 +74,11 @@ void BuildSpeech(Object& root, const Speech& speech, std::string buttonName, Cal
                     Place::At(Anchor::kBottom, {0, 0}, {260, 68}), std::move(click));
 }
 
-void BuildSpeechPopup(Object& root, const Speech& speech) {
+UIWindowTutorial& BuildSpeechPopup(Object& root, const Speech& speech) {
     auto& popup = root.Add<UIWindowTutorial>();
     popup.freezeGame = speech.freezesGame;
     BuildSpeech(root, speech, "ButtonPressCloseWindow", {&popup, &UIWindowTutorial::ButtonPressCloseWindow});
+    return popup;
 }
 
 void BuildRequestPopup(Object& root, const Request& request) {

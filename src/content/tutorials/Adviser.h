@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/Kit.h"
+#include "tutorials/UIWindowTutorial.h"
 
 /// The old man who teaches the game, and the marks with which he points.
 namespace vallum::Adviser {
@@ -15,7 +16,7 @@ struct Speech {
 /// Fills `root` with a modal speech whose button, named `buttonName`, calls `click`.
 void BuildSpeech(Object& root, const Speech& speech, std::string buttonName, Callback<> click);
 /// The same as a tutorial popup that closes itself.
-void BuildSpeechPopup(Object& root, const Speech& speech);
+UIWindowTutorial& BuildSpeechPopup(Object& root, const Speech& speech);
 
 /// What lies between a request and the game.
 enum class Veil {

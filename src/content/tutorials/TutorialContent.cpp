@@ -18,6 +18,7 @@
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialScroll.h"
 #include "tutorials/UIBankTutorialDone.h"
+#include "tutorials/UIWindowTutorial.h"
 
 namespace vallum {
 namespace {
@@ -58,20 +59,26 @@ void RegisterSpeeches() {
                                          {"TUTORIAL/roulette", "scenes/unlock_roulette"});
     RegisterAnnouncement<UISorcererTowerUnlocked>("CANVAS/Tutorial/CanvasTutorial_SorcererTower",
                                                   {"TUTORIAL/sorcerer", "scenes/sorcerer_tower"});
-    const std::pair<std::string, Adviser::Speech> speeches[] = {
+    const std::pair<std::string, Adviser::Speech> steps[] = {
         {kFolder + "CanvasTutorial_0", {"TUTORIAL/welcome", {}}},
         {kFolder + "CanvasTutorial_8", {"TUTORIAL/praise", "icons/units"}},
         {kFolder + "CanvasTutorialGeneral_0", {"TUTORIAL/general", "icons/experience"}},
         {kFolder + "CanvasTutorialMap_0", {"TUTORIAL/map", "icons/map"}},
         {kFolder + "CanvasTutorialMap_5", {"TUTORIAL/colony", "scenes/colony2"}},
+    };
+    const std::pair<std::string, Adviser::Speech> hints[] = {
         {kFolder + "CanvasTutorial_FirstWaveArmy", {"TUTORIAL/army", "icons/faction_italian", true}},
         {kFolder + "CanvasTutorial_FirstWaveElephants", {"TUTORIAL/elephants", FigurePicture("siege/elephant0"), true}},
         {kFolder + "CanvasTutorial_Heroes", {"TUTORIAL/heroes", "icons/heroes"}},
         {kFolder + "CanvasTutorial_Mercenaries", {"TUTORIAL/mercenaries", "icons/kind_mercenary"}},
         {kFolder + "CanvasBankUnlock", {"TUTORIAL/bank", "scenes/bank"}},
     };
-    for (const auto& [path, speech] : speeches) {
+    for (const auto& [path, speech] : steps) {
         Template::Register(path, [speech = speech](Object& root) { Adviser::BuildSpeechPopup(root, speech); });
+    }
+    for (const auto& [path, speech] : hints) {
+        Template::Register(
+            path, [speech = speech](Object& root) { Adviser::BuildSpeechPopup(root, speech).closesOnBackKey = true; });
     }
 }
 
