@@ -15,7 +15,7 @@ Ammunition Ammunition::Of(TowerAmmoType kind) {
         int& level = Player::TowerAmmoBigLvl;
         return {level,
                 gameBalance.upgradeTowerAmmoBigMax,
-                upgradesModel.GetTowerAmmoBigPrice(level),
+                &UpgradesModel::GetTowerAmmoBigPrice,
                 gameBalance.damageTowerAmmoBigBase,
                 gameBalance.damageTowerAmmoBigPerLevel,
                 bonus};
@@ -23,7 +23,7 @@ Ammunition Ammunition::Of(TowerAmmoType kind) {
     int& level = Player::TowerAmmoSmallLvl;
     return {level,
             gameBalance.upgradeTowerAmmoSmallMax,
-            upgradesModel.GetTowerAmmoSmallPrice(level),
+            &UpgradesModel::GetTowerAmmoSmallPrice,
             gameBalance.damageTowerAmmoSmallBase,
             gameBalance.damageTowerAmmoSmallPerLevel,
             bonus};
@@ -35,7 +35,7 @@ Ammunition Ammunition::Of(CatapultAmmoType kind) {
         int& level = Player::CatapultAmmoBigLvl;
         return {level,
                 gameBalance.upgradeCatapultAmmoBigMax,
-                upgradesModel.GetCatapultAmmoBigPrice(level),
+                &UpgradesModel::GetCatapultAmmoBigPrice,
                 gameBalance.damageCatapultAmmoBigBase,
                 gameBalance.damageCatapultAmmoBigPerLevel,
                 bonus};
@@ -43,10 +43,14 @@ Ammunition Ammunition::Of(CatapultAmmoType kind) {
     int& level = Player::CatapultAmmoSmallLvl;
     return {level,
             gameBalance.upgradeCatapultAmmoSmallMax,
-            upgradesModel.GetCatapultAmmoSmallPrice(level),
+            &UpgradesModel::GetCatapultAmmoSmallPrice,
             gameBalance.damageCatapultAmmoSmallBase,
             gameBalance.damageCatapultAmmoSmallPerLevel,
             bonus};
+}
+
+int Ammunition::Price() const {
+    return (upgradesModel.*priceAt)(level);
 }
 
 }  // namespace vallum

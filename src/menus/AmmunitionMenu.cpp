@@ -34,8 +34,8 @@ void AmmunitionMenu::Refresh(int slot) {
         column.textLevel->SetText(LevelLine(ammunition.level));
         column.textDamageOld->SetText(damageAt(ammunition.level));
         column.textDamageNew->SetText(capped ? CappedText(kind) : damageAt(ammunition.level + 1));
-        column.textPrice->SetText(capped ? CappedText(kind) : FormatNumber(ammunition.price, "###,###,###"));
-        column.buttonLevel->SetInteractable(!capped && Player::playerMoney() >= ammunition.price);
+        column.textPrice->SetText(capped ? CappedText(kind) : FormatNumber(ammunition.Price(), "###,###,###"));
+        column.buttonLevel->SetInteractable(!capped && Player::playerMoney() >= ammunition.Price());
         column.buttonSelect->SetInteractable(!inUse);
         column.buttonSelect->label->SetKey(inUse ? "AMMO/in_use" : "AMMO/use");
         column.inUseMark->SetActive(inUse);
@@ -54,7 +54,7 @@ void AmmunitionMenu::Choose(int kind) {
 void AmmunitionMenu::Buy(int kind) {
     PlaySound(SfxUI::ClickBuy);
     const Ammunition ammunition = AmmunitionOf(kind);
-    Player::playerMoney -= ammunition.price;
+    Player::playerMoney -= ammunition.Price();
     ++ammunition.level;
     Refresh(slot_);
     UpdateBars();
