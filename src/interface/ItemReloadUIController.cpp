@@ -22,7 +22,7 @@ void ItemReloadUIController::Initialize(const StorePackDefinition& pack) {
     Touch_Battle::IsWindowSmallOpen = true;
     priceText->SetText(ToText(pack.price));
     titleText->SetKey(StringConstants::GetBoostLocKey(pack.name));
-    if (const BoostDefinition* boost = ConfigPrefsController::GetBoostDefinition(pack.items[0].item)) {
+    if (const BoostDefinition* boost = ConfigPrefsController::GetBoostDefinition(pack.items[0].itemId)) {
         boostDescriptionText->SetText("x" + ToText(boost->duration) + " " + Translate("NORMAL/waves"));
     }
     iconImage->sprite = Inject<IconLoader>()->GetSprite(ToLowerInvariant(pack.name));
@@ -36,8 +36,9 @@ void ItemReloadUIController::BuyBoosters() {
         Prefs::Flush();
         Inject<UIController>()->UpdateUIUpgrade();
     } else if (Inject<QuarnEngine>()->GetStatusIAPs() == ComponentStatus::INITIALIZED) {
-        Instantiate(ResourcesConstants::CANVAS_OUT_OF_RUBIES);
+        // Closed first, because the next window takes over the flag of the small windows.
         CloseWindow();
+        Instantiate(ResourcesConstants::CANVAS_OUT_OF_RUBIES);
     }
 }
 

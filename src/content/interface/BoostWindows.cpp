@@ -5,19 +5,6 @@
 namespace vallum::Display {
 namespace {
 
-void BuildBoostSwitches(Object& root) {
-    Widget::Put(root, Place::Sized(250, 78));
-    root.Add<Layout>(Layout::kRow, 8.0f);
-    auto& panel = root.Add<BoostUIController>();
-    constexpr Array<const char*, 3> kPictures{"boosts/damage", "boosts/hp", "boosts/recharge"};
-    for (int i = 0; i < kPictures.Count(); ++i) {
-        Button& button = Kit::CardButton(root, "ChangeBoostStatus" + std::to_string(i), Kit::Hue::Brown, kPictures[i],
-                                         Place::Sized(78, 78), {&panel, [&panel, i] { panel.ChangeBoostStatus(i); }});
-        panel.boostsImage[i] = button.icon;
-        panel.boostsAmount[i] = Kit::Text(button, "boostsAmount", Kit::kLight.Right(), Place::Bottom(2, 28, 6));
-    }
-}
-
 void BuildBoostPack(Object& root) {
     auto& popup = root.Add<ItemReloadUIController>();
     const auto window = Kit::Window(
@@ -34,8 +21,20 @@ void BuildBoostPack(Object& root) {
 
 }  // namespace
 
+void BuildBoostSwitches(Object& stats) {
+    Object& root = Kit::Row(stats, "boostSwitches", Place::At(Anchor::kBottom, {-10, 80}, {250, 78}), 8);
+    root.SetActive(false);
+    auto& panel = root.Add<BoostUIController>();
+    constexpr Array<const char*, 3> kPictures{"boosts/damage", "boosts/hp", "boosts/recharge"};
+    for (int i = 0; i < kPictures.Count(); ++i) {
+        Button& button = Kit::CardButton(root, "ChangeBoostStatus" + std::to_string(i), Kit::Hue::Brown, kPictures[i],
+                                         Place::Sized(78, 78), {&panel, [&panel, i] { panel.ChangeBoostStatus(i); }});
+        panel.boostsImage[i] = button.icon;
+        panel.boostsAmount[i] = Kit::Text(button, "boostsAmount", Kit::kLight.Right(), Place::Bottom(2, 28, 6));
+    }
+}
+
 void RegisterBoostWindows() {
-    Template::Register("UI/PanelBoostSwitches", BuildBoostSwitches);
     Template::Register("UI/CanvasBoostPack", BuildBoostPack);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Translation.h"
+#include "interface/SimpleAnimations.h"
 #include "menus/UICastleUnlockPopups.h"
 
 namespace vallum::Display {
@@ -49,7 +50,7 @@ void BuildOptions(UIController& ui) {
     Label& news = Kit::Badge(store, "bannerOfferGO", Place::On(Anchor::kTopLeft, {6, -6}, {32, 32}));
     news.SetText("!");
     ui.bannerOfferGO = news.Owner().Parent();
-    Kit::Pulse(ui.bannerOfferGO, 1.2f);
+    ui.bannerOfferGO->Add<SizeSimpleAnimation>();
 }
 
 /// Keeps a button of the far end of the wall from going under the bars at the top, or off the screen.

@@ -15,6 +15,8 @@ struct WaveBar {
     Image& fill;
 };
 WaveBar BuildWaveBar(Object& gameController, Object& panel);
+/// Hidden at first.
+void BuildBoostSwitches(Object& stats);
 void BuildHome(UIController& ui);
 void BuildWallButtons(UIController& ui);
 void BuildCastlePanel(UIController& ui);

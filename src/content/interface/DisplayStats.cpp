@@ -115,6 +115,7 @@ void BuildStats(UIController& ui) {
     ui.boosted = {ui.textMoneyBoosted->Owner().Parent(), ui.textXpBoosted->Owner().Parent()};
     BuildCornerButtons(ui, stats);
     BuildBoostBar(ui, stats);
+    BuildBoostSwitches(stats);
     BuildWarCry(ui, stats);
 
     ui.Owner().Add<UIIconManager>().iconPanel =

@@ -5,6 +5,7 @@
 #include "engine/text/Translation.h"
 #include "framework/CanvasFrontlineUtil.h"
 #include "framework/QuarnInjector.h"
+#include "interface/FadeButtonChild.h"
 #include "map/CityIcon.h"
 #include "map/MapController.h"
 #include "map/UIMapController.h"
@@ -111,7 +112,8 @@ UIWindowAttack::Tab AddTab(Object& list, std::string name, int index, Kit::Art i
     button.greysWhenDisabled = button.givesWhenPressed = false;
     Image& glow = Kit::Picture(button, "glow", Kit::TabSprite(true), Place::Fill());
     Image& picture = Kit::Picture(button, "icon", icon, Place::Top(5, 38));
-    Kit::Caption(button, key, Kit::kLight.Sized(15), Place::Bottom(4, 20, 7));
+    button.Owner().Add<FadeButtonChild>().child =
+        Kit::Caption(button, key, Kit::kLight.Sized(15), Place::Bottom(4, 20, 7));
     return {button, picture, button.face, glow.Owner()};
 }
 

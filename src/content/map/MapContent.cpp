@@ -13,6 +13,7 @@
 #include "map/UIMapController.h"
 #include "map/UIWindowAttack.h"
 #include "map/UIWindowUpgradeColony.h"
+#include "menus/TranslationsController.h"
 
 namespace vallum {
 namespace {
@@ -107,7 +108,9 @@ void BuildLoadingScreen(Object& root) {
     const Label& title = Kit::Ribbon(root, "title", "MAP/invasion", Place::Centered({0, 270}, {680, 116}));
     loading.transformTitle = title.Owner().Parent()->Get<Widget>();
     const Image& plate = Kit::Panel(root, "plate", Kit::Surface::Dark, Place::Centered({0, -300}, {620, 68}));
-    Kit::Blink(Kit::Caption(plate, "MAP/marching", Kit::kLight.Sized(32), Place::Fill(20, 6, 20, 8)));
+    Label& text = Kit::Text(plate, "textLoading", Kit::kLight.Sized(32), Place::Fill(20, 6, 20, 8));
+    text.Owner().Add<TranslationTextUI>().textLabel = "MAP/marching";
+    Kit::Blink(text);
     loading.transformTextLoading = plate.Sibling<Widget>();
 }
 

@@ -63,6 +63,7 @@ StatParts Stat(Kit::Parent parent, const std::string& name, HeroStats::Stat stat
     const float height = line.Get<Widget>()->Size().y;
     Kit::Picture(line, "icon", kIcons[stat], Place::Left(0, height));
     const auto bar = Kit::Bar(line, name, kHues[stat], Place::Fill(height + 4, 3, 0, 3));
+    bar.label.Owner().name = name;
     return {bar.label, bar.fill};
 }
 

@@ -1,7 +1,7 @@
 #include "content/tutorials/Adviser.h"
 
-#include "engine/core/Time.h"
 #include "framework/CanvasFrontlineUtil.h"
+#include "interface/SimpleAnimations.h"
 
 namespace vallum::Adviser {
 namespace {
@@ -9,20 +9,6 @@ namespace {
 /// His words and marks lie over what is lifted, and under the pause window.
 constexpr int kOverLifted = CanvasFrontlineUtil::kFrontOrder + 10;
 constexpr Color kVeil = Kit::kShade.WithAlpha(0.45f);
-
-/// Moves its object to and fro along a direction.
-class Bounce : public Behaviour {
-public:
-    explicit Bounce(Vec2 reach) : reach_(reach) {}
-
-    void OnFrame() override {
-        const auto swing = static_cast<float>(std::abs(std::sin(Time::UnscaledNow() * 4)));
-        Owner().SetLocalPosition({reach_ * swing, 0});
-    }
-
-private:
-    Vec2 reach_;
-};
 
 class Marker : public Behaviour {
 public:
@@ -98,7 +84,10 @@ Image& AddArrow(Kit::Parent target, Vec2 side) {
     Object& holder = Kit::Box(target, "pointer", Place::On(side, outward * kSize * 0.42f, Vec2(kSize)));
     Image& arrow = Kit::Picture(holder, "arrow", "icons/pointer_arrow", Place::Fill());
     arrow.Owner().SetLocalRotation(AngleAxis(std::atan2(-outward.x, outward.y) * kRadToDeg, kForward));
-    arrow.Owner().Add<Bounce>(outward * 16.0f);
+    auto& bounce = arrow.Owner().Add<ArrowAnimation>();
+    bounce.movePlusVector = {outward * 16.0f, 0};
+    bounce.moveTime = 0.4f;
+    bounce.moveEase = Ease::OutSine;
     return arrow;
 }
 
