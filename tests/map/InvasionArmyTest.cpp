@@ -4,31 +4,16 @@
 #include "battle/MainController.h"
 #include "battle/UpgradesController.h"
 #include "battle/WaveRoman.h"
-#include "content/Content.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/Loop.h"
-#include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Settings.h"
 #include "framework/QuarnInjector.h"
-#include "support/TempFolder.h"
+#include "support/WholeGame.h"
 
 namespace vallum {
 namespace {
-
-void OpenHome(const TempFolder& folder) {
-    Application::SetDataFolder(folder.Path());
-    Settings::Load();
-    for (const char* key : {"quarnEnginePrivacyAccept", "mainTutorialCompleted", "mapTutorialCompleted"})
-        Prefs::SetInt(key, 1);
-    Prefs::SetInt("mainTutorialCurrentIndex", 14);
-    Prefs::SetString("selectedLanguage", "en");
-    RegisterContent();
-    Scenes::Load("SplashScene");
-    Loop::RunFor(15);
-}
 
 /// Marches on a strong city with swordsmen in each row. Returns the health of each cohort as it arrives.
 List<float> HealthOfRows(const std::string& potion) {
@@ -59,10 +44,10 @@ List<float> HealthOfRows(const std::string& potion) {
     return health;
 }
 
-TEST(InvasionArmy, APotionStrengthensAllThreeRows) {
-    const TempFolder folder;
-    OpenHome(folder);
-    ASSERT_EQ(Scenes::Current(), "MainScene");
+using InvasionArmy = WholeGame;
+
+TEST_F(InvasionArmy, APotionStrengthensAllThreeRows) {
+    StartFrom("fresh");
     PlayerPrefsController::AddPotion("hp", 1);
 
     const List<float> strong = HealthOfRows("hp"), plain = HealthOfRows("");
@@ -70,7 +55,6 @@ TEST(InvasionArmy, APotionStrengthensAllThreeRows) {
     ASSERT_EQ(plain.Count(), 3);
     const float factor = 1 + ConfigPrefsController::GetPotionDefinition("hp")->modifier;
     for (int row = 0; row < 3; ++row) EXPECT_NEAR(strong[row], plain[row] * factor, 0.01f) << row;
-    Loop::Shutdown();
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(WorldMap, ConquestBringsAMercenaryWhoseHintFollowsTheAnnouncement) {
     EXPECT_TRUE(Widget("TUTORIAL/mercenaries").is_null());
     Run("back; wait 0.5");
     EXPECT_FALSE(Widget("TUTORIAL/mercenaries").is_null());
-    Run("tap ButtonPressCloseWindow; tap city7; wait 0.5; tap buttonsMercsType");
+    Run("back; tap city7; wait 0.5; tap buttonsMercsType");
     EXPECT_EQ(Text("textTitleCard"), "ITALIAN SKIRMISHERS");
 }
 
@@ -206,7 +206,7 @@ TEST_F(WorldMap, PotionsFillTheSlotsAsFarAsTheStockGoesAndLeaveItAtTheAttack) {
     Run("tap AddPotion0; tap SelectPotion0; tap AddPotion1; tap SelectPotion0; tap AddPotion2");
     EXPECT_EQ(Text("amountTexts0"), "X0");
     Run("tap SelectPotion0; wait 1; back; until SelectPotion1; tap SelectPotion1");
-    Run("tap RemovePotion2; tap AddPotion2");
+    Run("tap RemovePotion2; tap AddPotion2; back; tap AddPotion2");
     EXPECT_EQ(Text("amountTexts1"), "X1");
     Run("tap closeButton; tap ButtonPressStartInvasion; wait 1");
 

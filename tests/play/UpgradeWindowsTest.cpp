@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/HomePlay.h"
 
 namespace vallum {
@@ -16,8 +18,24 @@ TEST_F(UpgradeWindows, EachFitsItsTextsAndClosesBothWays) {
         {"tap buttonUpgradeTower0", "ButtonClose"},
         {"tap buttonUpgradeCatapult0", "ButtonClose"},
         {"tap buttonUpgradeHeroe0", "ButtonClose"},
+        {"tap castleButton", "closeButton"},
+        {"tap ButtonPressPause", "closeButton"},
+        {"tap ButtonPressStore", "CloseStore"},
+        {"tap ButtonPressOffer", "CloseStore"},
+        {"tap ButtonPressEmperorGift", "CloseStore"},
+        {"tap OpenRoulette", "closeButton"},
+        {"tap ButtonPressUpgradeBank", "ButtonClose"},
+        {"tap ButtonPressUpgradeSorcererTower", "Close"},
+    };
+    const auto controls = [this] {
+        std::set<std::string> names;
+        for (const Json& widget : Widgets()) {
+            if (widget["tappable"] == true) names.insert(widget["name"]);
+        }
+        return names;
     };
     Run("drag 400 400 700 400 0.5; wait 1");
+    const std::set<std::string> home = controls();
     for (const auto& [open, closeButton] : windows) {
         SCOPED_TRACE(open);
         Run(open);
@@ -26,7 +44,13 @@ TEST_F(UpgradeWindows, EachFitsItsTextsAndClosesBothWays) {
             EXPECT_FALSE(widget["overflows"]) << text;
             EXPECT_FALSE(text.find('/') != std::string::npos && text.find(' ') == std::string::npos) << text;
         }
-        Run("tap " + closeButton + "; " + open + "; back");
+        for (const std::string& close : {"tap " + closeButton, open + "; back"}) {
+            Run(close + "; wait 0.5");
+            EXPECT_EQ(controls(), home) << close;
+            EXPECT_EQ(State()["timeScale"], 1) << close;
+            // The back key only pauses while no window's flag is set.
+            Run("back; tap ButtonPressResume");
+        }
     }
     ExpectWhole();
 }
@@ -84,6 +108,18 @@ TEST_F(UpgradeWindows, WithoutGemsAHeroLeadsToTheStoreAndBack) {
     Run("back");
     EXPECT_EQ(Text("upgradeHeroeTextLvl1"), "LEVEL 12");
     Run("back");
+    ExpectWhole();
+}
+
+TEST_F(UpgradeWindows, TheOfflineNoticeClosesAloneOverTheHeroes) {
+    WriteFile("settings.json", R"({"faults": {"offline": true}})");
+    Start("middle", {{"playerRubies", 0}});
+    for (const std::string close : {"back", "tap Close"}) {
+        Run("tap buttonUpgradeHeroe0; tap upgradeHeroeButtonLvlWithRubies1; " + close);
+        EXPECT_TRUE(Tappable("ButtonClose")) << close;
+        Run("back");
+        EXPECT_EQ(State()["timeScale"], 1) << close;
+    }
     ExpectWhole();
 }
 

@@ -45,12 +45,23 @@ bool Platform::IsShown(const std::string& widget) {
     return std::ranges::count(Inspector::Widgets(), widget, &WidgetReport::name) > 0;
 }
 
-void Platform::Tap(const std::string& widget) {
-    RunUntil([&] { return Inspector::TapPoint(widget).has_value(); }, 5);
-    Loop::RunFor(0.4f);
+std::string Platform::Text(const std::string& widget) {
+    const List<WidgetReport> widgets = Inspector::Widgets();
+    const auto found = std::ranges::find(widgets.rbegin(), widgets.rend(), widget, &WidgetReport::name);
+    if (found == widgets.rend()) throw Error("{} is not shown", widget);
+    return found->text;
+}
+
+void Platform::Touch(const std::string& widget) {
     const Vec2 point = Inspector::TapPoint(widget).value();
     Input::FeedTouchDown(0, point);
     Input::FeedTouchUp(0, point);
+}
+
+void Platform::Tap(const std::string& widget) {
+    RunUntil([&] { return Inspector::TapPoint(widget).has_value(); }, 5);
+    Loop::RunFor(0.4f);
+    Touch(widget);
     Loop::RunFor(0.3f);
 }
 

@@ -27,6 +27,10 @@ protected:
     /// Returns the seconds that it took.
     static float RunUntil(const std::function<bool()>& condition, float patience = 200);
     static bool IsShown(const std::string& widget);
+    /// Of the topmost widget of that name.
+    static std::string Text(const std::string& widget);
+    /// Runs no frame.
+    static void Touch(const std::string& widget);
     /// Waits for the widget, and touches it.
     static void Tap(const std::string& widget);
 
