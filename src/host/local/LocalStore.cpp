@@ -59,14 +59,15 @@ public:
 
     void Purchase(const std::string& storeId) override {
         const Product product = FindProduct(storeId).value();
-        if (selling_) return;
-        StandIn::AnswerOnline("purchase", [this, product](bool works) {
-            if (!works) return Refuse(product, "PurchasingUnavailable");
-            if (std::exchange(selling_, true)) return;
-            ServiceScreens::showStoreSheet(product, [this, product](bool buys) {
-                selling_ = false;
-                buys ? Sell(product) : Refuse(product, "UserCancelled");
-            });
+        // One order at a time, from the tap on, or an impatient player would be offered a second sheet.
+        if (std::exchange(selling_, true)) return;
+        const auto finish = [this, product](const std::string& refusal) {
+            selling_ = false;
+            refusal.empty() ? Sell(product) : Refuse(product, refusal);
+        };
+        StandIn::AnswerOnline("purchase", [product, finish](bool works) {
+            if (!works) return finish("PurchasingUnavailable");
+            ServiceScreens::showStoreSheet(product, [finish](bool buys) { finish(buys ? "" : "UserCancelled"); });
         });
     }
 
