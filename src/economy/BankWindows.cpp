@@ -141,10 +141,6 @@ void UIBankMenu::SetUpgradeGlow(bool on) {
     if (on) Tweens::Fade(*imageGlowUpgrade, 0.25f, timeAnimationGlow).With(Ease::InOutSine).PingPong().Unscaled();
 }
 
-void UIBankMenu::OnFrame() {
-    if (Input::BackPressed()) ButtonClose();
-}
-
 void BankVideo::Initialize() {
     Touch_Battle::IsWindowBigOpen = true;
     textReward->SetText("+" + FormatNumber(gameBalance.bankExtraMultiplier * 100, "###,###.##") + "%");
@@ -217,10 +213,6 @@ void BankConnectionUI::CloseWindow() {
     Touch_Battle::IsWindowSmallOpen = false;
     Owner().SetActive(false);
     uiController->BackFromUpgradeWindow();
-}
-
-void BankConnectionUI::OnFrame() {
-    if (Input::BackPressed()) CloseWindow();
 }
 
 }  // namespace vallum

@@ -2,6 +2,7 @@
 
 #include "economy/EconomyWidgets.h"
 #include "economy/VideoWait.h"
+#include "interface/MenuWindow.h"
 
 // The bank's windows.
 
@@ -11,7 +12,7 @@ class BankController;
 class UIController;
 
 /// Shows what the bank yields now and at its next level, and sells that level. It stays open until a bank is built.
-class UIBankMenu : public Behaviour {
+class UIBankMenu : public MenuWindow {
 public:
     static inline bool bankWindowOpen = false;
 
@@ -33,8 +34,10 @@ public:
     void SetUpgradeGlow(bool on = true);
 
     void OnCreate() override;
-    void OnFrame() override;
     void OnDestroy() override;
+
+private:
+    void OnBackKey() override { ButtonClose(); }
 };
 
 /// Offers a video for more than the gold that waits in the bank.
@@ -65,14 +68,14 @@ public:
 };
 
 /// Stands in for the bank's window while there is no server time.
-class BankConnectionUI : public Behaviour {
+class BankConnectionUI : public MenuWindow {
 public:
     void Initialize(BankController* bankController, UIController* display);
     void CloseWindow();
 
-    void OnFrame() override;
-
 private:
+    void OnBackKey() override { CloseWindow(); }
+
     Handle<UIController> uiController;
 };
 

@@ -1,9 +1,7 @@
 #include "economy/EconomyTools.h"
 
-#include "battle/Touch_Battle.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnumNames.h"
-#include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Translation.h"
 #include "engine/tween/Tween.h"
@@ -88,8 +86,12 @@ std::string BuffKey(BuffType type) {
     return type == BuffType::UNITSDAMAGE ? "STORE/buff_units_damage" : "STORE/buff_general_damage";
 }
 
-BuffType FirstBuffType(const std::string& buffId) {
-    return ParseEnum<BuffType>(Config::GetBuffDefinition(buffId)->buffTypes[0]).value_or(BuffType::SKILLDAMAGE);
+List<BuffType> BuffTypes(const std::string& buffId) {
+    List<BuffType> types;
+    for (const std::string& name : Config::GetBuffDefinition(buffId)->buffTypes) {
+        types.push_back(ParseEnum<BuffType>(name).value_or(BuffType::SKILLDAMAGE));
+    }
+    return types;
 }
 
 std::string PriceBeforeDiscount(const std::string& iapName, float discountPercent) {
@@ -113,18 +115,6 @@ void Tabs::Select(int index) const {
         buttons[tab]->face->sprite = tab == index ? selected : normal;
         buttons[tab]->Owner().SetParent(tab == index ? &front : &behind, false);
     }
-}
-
-bool BackClosesBigWindow() {
-    return Input::BackPressed() && !Touch_Battle::IsWindowSmallOpen;
-}
-
-void CloseBigWindow(Object& window) {
-    PlaySound(SfxUI::ClickClose);
-    // First the flag, or the display could not reopen the window from which the player came.
-    Touch_Battle::IsWindowBigOpen = false;
-    window.SetActive(false);
-    Display().BackFromUpgradeWindow();
 }
 
 void GlideHomeCamera(float x, float delay, Callback<> arrived) {

@@ -42,7 +42,7 @@ std::string BoostWaves(const std::string& itemId, float amount);
 int BuffPercent(const std::string& buffId);
 /// The translation key of the buff's title; that of its description adds "_description".
 std::string BuffKey(BuffType type);
-BuffType FirstBuffType(const std::string& buffId);
+List<BuffType> BuffTypes(const std::string& buffId);
 /// What the product would cost without its discount; empty when the discount leaves no such price.
 std::string PriceBeforeDiscount(const std::string& iapName, float discountPercent);
 
@@ -59,10 +59,6 @@ struct Tabs {
     void Select(int index) const;
 };
 
-/// The back key, unless it belongs to a small window above.
-bool BackClosesBigWindow();
-/// Hides a big window and gives the screen back to the display.
-void CloseBigWindow(Object& window);
 /// Along the battlefield, within a second.
 void GlideHomeCamera(float x, float delay, Callback<> arrived = {});
 

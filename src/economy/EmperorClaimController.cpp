@@ -40,14 +40,10 @@ void EmperorClaimController::ShowInfo(const List<StoreItemDefinition>& items) {
 
 void EmperorClaimController::CloseStore() {
     for (const auto& cell : claimGroupItemControllers) cell->Reset();
-    CloseBigWindow(Owner());
+    Hide();
     if (!subscriptionManager.IsActiveSubscription() && subscriptionManager.GetTotalClaims() == 0) {
         subscriptionManager.UpdateSubscriptionInfo();
     }
-}
-
-void EmperorClaimController::OnFrame() {
-    if (BackClosesBigWindow()) CloseStore();
 }
 
 }  // namespace vallum

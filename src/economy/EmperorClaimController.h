@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Definitions.h"
+#include "economy/BigWindow.h"
 #include "economy/EconomyWidgets.h"
 
 namespace vallum {
@@ -8,16 +9,14 @@ namespace vallum {
 class SubscriptionGiftController;
 
 /// The window in which a subscriber collects the gifts.
-class EmperorClaimController : public Behaviour {
+class EmperorClaimController : public BigWindow {
 public:
     Handle<Label> descriptionText;
     List<Handle<SubscriptionGiftController>> claimGroupItemControllers;
 
     void Initialize();
     void ShowInfo(const List<StoreItemDefinition>& items);
-    void CloseStore();
-
-    void OnFrame() override;
+    void CloseStore() override;
 
 private:
     Handle<Object> canvasInfo;

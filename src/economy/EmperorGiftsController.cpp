@@ -56,10 +56,11 @@ void EmperorGiftsController::OnSubscribed(const std::string& iapName) {
     Log::Info("[EmperorGift] EmperorGiftController.OnSubscribed: Subcribed to {}",
               PlayerPrefsController::subscriptionId());
     if (!PlayerPrefsController::subscriptionInTrial()) subscriptionManager.UpdateTimeLapsesGifts();
+    const bool hasBonus = subscriptionManager.HasBonus();
+    if (hasBonus) StoreHelper::Instance().GivePurchasedItem(subscriptionManager.GetBonus());
+    // Closing clears the window flags, so the bonus is shown afterwards.
     CloseStore();
-    if (!subscriptionManager.HasBonus()) return;
-    StoreHelper::Instance().GivePurchasedItem(subscriptionManager.GetBonus());
-    StoreHelper::Instance().ShowPurchasedItem(subscriptionManager.GetBonus());
+    if (hasBonus) StoreHelper::Instance().ShowPurchasedItem(subscriptionManager.GetBonus());
 }
 
 void EmperorGiftsController::OnRestored(const std::string& iapName) {
@@ -75,12 +76,8 @@ void EmperorGiftsController::StopListening() {
 
 void EmperorGiftsController::CloseStore() {
     StopListening();
-    CloseBigWindow(Owner());
+    Hide();
     if (subscriptionManager.IsActiveSubscription()) Display().iconEmperorController->Show();
-}
-
-void EmperorGiftsController::OnFrame() {
-    if (BackClosesBigWindow()) CloseStore();
 }
 
 }  // namespace vallum

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/BigWindow.h"
 #include "economy/EconomyWidgets.h"
 
 namespace vallum {
@@ -7,7 +8,7 @@ namespace vallum {
 class SubscriptionViewController;
 
 /// The window that sells the weekly and the monthly subscription, each on its tab.
-class EmperorGiftsController : public Behaviour {
+class EmperorGiftsController : public BigWindow {
 public:
     Handle<Object> tabsBehindParent, tabsFrontParent;
     List<Handle<Button>> tabs;
@@ -20,9 +21,7 @@ public:
     void Subscribe();
     void Restore();
     void ShowPrivacy();
-    void CloseStore();
-
-    void OnFrame() override;
+    void CloseStore() override;
 
 private:
     void StopListening();

@@ -141,16 +141,12 @@ void OfferController::GiveItems() {
 
 void OfferController::CloseStore() {
     Purchases().onIAPConsumed.RemoveCallback({this, &OfferController::OnIAPConsumed});
-    CloseBigWindow(Owner());
+    Hide();
 }
 
 bool OfferController::IsWeekend() {
     const DayOfWeek today = DateTime::Now().Weekday();
     return today == DayOfWeek::Saturday || today == DayOfWeek::Sunday;
-}
-
-void OfferController::OnFrame() {
-    if (BackClosesBigWindow()) CloseStore();
 }
 
 }  // namespace vallum

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Definitions.h"
+#include "economy/BigWindow.h"
 #include "economy/EconomyWidgets.h"
 #include "framework/LayoutState.h"
 
@@ -22,7 +23,7 @@ private:
 };
 
 /// The window of the timed offer that runs at the current server time.
-class OfferController : public Behaviour {
+class OfferController : public BigWindow {
 public:
     Handle<LayoutState> layoutState;
     Handle<Label> titleText, descriptionText, discountText, priceText, buyNowText, priceOldText, remainingText;
@@ -33,13 +34,11 @@ public:
 
     void Initialize();
     void Buy();
-    void CloseStore();
+    void CloseStore() override;
     void OnIAPConsumed(int index);
     void GiveItems();
     /// By the device's clock.
     static bool IsWeekend();
-
-    void OnFrame() override;
 
 private:
     void ShowHeading();

@@ -23,6 +23,17 @@ namespace Progress = PlayerPrefsController;
 
 constexpr int kSecondOfferHours = 12;
 
+void LogPrices(const OfferPackDefinition& pack) {
+    Log::Info("****** FIXED OFFER *******");
+    Log::Info("IAP Name: {}", pack.iapName);
+    Log::Info("Precio: {}", Platform().GetIAPPrice(pack.iapName));
+    Log::Info("Precio Decimal: {}", Platform().GetIAPPriceDec(pack.iapName));
+    Log::Info("Simbolo: {}", Platform().GetIAPPriceSymbol(pack.iapName));
+    Log::Info("Descuento: {}", pack.discount);
+    Log::Info("Precio Original: {}", PriceBeforeDiscount(pack.iapName, pack.discount));
+    Log::Info("[ShowFixedOffer] 5.6");
+}
+
 }  // namespace
 
 void OfferPacksController::Initialize() {
@@ -65,6 +76,7 @@ void OfferPacksController::ShowFixedOffer() {
     if (gameBalance.offerPacks.empty()) Log::Warning("OfferPacks Empry or Null");
     ShowPack(offer1, currentFixedOfferId);
     offer1LimitedTimeGO->SetActive(currentFixedOfferId == 0);
+    if (gameBalance.offerPacks.HasIndex(currentFixedOfferId)) LogPrices(gameBalance.offerPacks[currentFixedOfferId]);
 }
 
 void OfferPacksController::ShowPack(const PackView& view, int index) const {

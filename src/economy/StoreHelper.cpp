@@ -199,6 +199,8 @@ void StoreHelper::ShowGiftedItems(int day, const Items& items, ItemsShownCallbac
 }
 
 void StoreHelper::BeginChain(const Items& items, ItemsShownCallback callback) {
+    // A popup that is older than the window below it would pass its back key on to that window.
+    DestroyItemPopup();
     itemsToShow_ = items;
     itemShowIndex_ = 0;
     itemsShownCallback_ = std::move(callback);

@@ -7,7 +7,6 @@
 #include "data/StringConstants.h"
 #include "economy/EconomyTools.h"
 #include "economy/StoreHelper.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
@@ -27,7 +26,7 @@ void EndSmallWindow() {
 }
 
 std::string BuffText(const std::string& buffId) {
-    return Translate(BuffKey(FirstBuffType(buffId)), BuffPercent(buffId));
+    return Translate(BuffKey(BuffTypes(buffId)[0]), BuffPercent(buffId));
 }
 
 /// The title and the picture of a granted item.
@@ -68,8 +67,8 @@ void PopupItemInfo::CloseWindow() {
     std::exchange(closeCallback, {})();
 }
 
-void PopupItemInfo::OnFrame() {
-    if (!isCell && Input::BackPressed()) CloseWindow();
+void PopupItemInfo::OnBackKey() {
+    if (!isCell) CloseWindow();
 }
 
 void PopupGift::OnCreate() {
@@ -103,10 +102,6 @@ void PopupGift::CloseWindow() {
     EndSmallWindow();
     Destroy(Owner());
     std::exchange(callback, {})();
-}
-
-void PopupGift::OnFrame() {
-    if (Input::BackPressed()) CloseWindow();
 }
 
 void PopupItemConfirmation::Initialize(const StorePackDefinition& pack, int price, CallbackFunction onBuy) {
@@ -143,10 +138,6 @@ void PopupItemConfirmation::CloseWindow() {
     Destroy(Owner());
 }
 
-void PopupItemConfirmation::OnFrame() {
-    if (Input::BackPressed()) CloseWindow();
-}
-
 void NoRubiesUiController::OnCreate() {
     Touch_Battle::IsWindowSmallOpen = true;
 }
@@ -162,10 +153,6 @@ void NoRubiesUiController::CloseWindow() {
     Destroy(Owner());
 }
 
-void NoRubiesUiController::OnFrame() {
-    if (Input::BackPressed()) CloseWindow();
-}
-
 void FreeItemController::Initialize(UIController* display) {
     uiController = display;
     durationText->SetText(
@@ -173,8 +160,8 @@ void FreeItemController::Initialize(UIController* display) {
 }
 
 void FreeItemController::GetFreeItem() {
-    const Stored<int> stock(StringConstants::GetKeyBoostSave(BoostType::MONEY).c_str());
-    stock += ConfigPrefsController::gameBalance.freeMoneyBoostDuration;
+    const std::string key = StringConstants::GetKeyBoostSave(BoostType::MONEY);
+    Stored<int>(key.c_str()) += ConfigPrefsController::gameBalance.freeMoneyBoostDuration;
     Prefs::Flush();
     uiController->UpdateUIUpgrade();
     uiController->UpdateBoostsText();

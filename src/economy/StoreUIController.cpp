@@ -126,15 +126,11 @@ void StoreUIController::UpdateWindow() {
 }
 
 void StoreUIController::CloseStore() {
-    CloseBigWindow(Owner());
+    Hide();
 }
 
 void StoreUIController::OrderUnitsByPrice() {
     std::ranges::stable_sort(unitsStoreItems, {}, [](const auto& cell) { return cell->GetPrice(); });
-}
-
-void StoreUIController::OnFrame() {
-    if (BackClosesBigWindow()) CloseStore();
 }
 
 void StoreUIController::Release() {

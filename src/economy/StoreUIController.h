@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Definitions.h"
+#include "economy/BigWindow.h"
 #include "economy/EconomyWidgets.h"
 #include "engine/scene/Template.h"
 
@@ -10,7 +11,7 @@ class OfferPacksController;
 class StoreItem;
 
 /// The store window, with its tabs of gems, potions, heroes and offers. Its cells are built anew at every opening.
-class StoreUIController : public Behaviour {
+class StoreUIController : public BigWindow {
 public:
     static constexpr int GEMS_TAB_INDEX = 0;
     static constexpr int POTION_TAB_INDEX = 1;
@@ -38,11 +39,10 @@ public:
     void BuyGemsHandler(const StorePackDefinition& packData, int finalPrice, const std::string& iapName);
     void OnIAPConsumed(int index);
     void UpdateWindow();
-    void CloseStore();
+    void CloseStore() override;
     void RestorePurchases() {}
     void OrderUnitsByPrice();
 
-    void OnFrame() override;
     void OnDisable() override { Release(); }
 
 private:

@@ -10,7 +10,6 @@
 #include "economy/StorePopups.h"
 #include "economy/SubscriptionManager.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Translation.h"
@@ -33,6 +32,11 @@ std::string IntervalLine(int hours) {
     return hours <= 0 ? "" : Translate(hours < kHoursPerWeek ? "STORE/daily" : "STORE/weekly") + "\n";
 }
 
+Color TrackColor(ItemType type) {
+    if (type == ItemType::GEMS) return STORE_GEMS;
+    return type == ItemType::GOLD || type == ItemType::PACKGOLD ? STORE_GOLD : Color::White();
+}
+
 }  // namespace
 
 void PopupSubscriptionInfo::Open(Handle<Object>& kept, const List<StoreItemDefinition>& items) {
@@ -52,10 +56,6 @@ void PopupSubscriptionInfo::CloseWindow() {
     Touch_Battle::IsWindowSmallOpen = false;
 }
 
-void PopupSubscriptionInfo::OnFrame() {
-    if (Input::BackPressed()) CloseWindow();
-}
-
 void SubscriptionGiftController::Initialize(const TimeLapseModel& track, ShowInfoCallback showInfo) {
     track_ = track;
     showInfoCallback_ = std::move(showInfo);
@@ -71,7 +71,7 @@ void SubscriptionGiftController::UpdateView() {
 
     const StoreItemDefinition& first = track.itemRewards()[0];
     const bool isCurrency = type == ItemType::GEMS || type == ItemType::GOLD;
-    const Color color = type == ItemType::GEMS ? STORE_GEMS : STORE_GOLD;
+    const Color color = TrackColor(type);
     const std::string suffix = type == ItemType::PACKGOLD ? " " + first.itemId : "";
     SetText(*titleText, IntervalLine(track.intervalHours()) + Translate("STORE/" + LowerName(type)) + suffix, color);
     SetText(*amountText, "X " + ToText(isCurrency ? ToInt(first.amount) : track.itemRewards().Count()), color);
@@ -80,10 +80,11 @@ void SubscriptionGiftController::UpdateView() {
 
 void SubscriptionGiftController::ShowBuff() {
     const std::string& id = track_->itemId();
-    const BuffType type = FirstBuffType(id);
-    const Color color = type == BuffType::UNITSDAMAGE ? STORE_BUFF_UNITS : STORE_BUFF_SKILLS;
-    SetText(*titleText, Translate(BuffKey(type), BuffPercent(id)), color);
-    SetText(*descriptionText, Translate(BuffKey(type) + "_description", BuffPercent(id)), color);
+    for (const BuffType type : BuffTypes(id)) {
+        const Color color = type == BuffType::UNITSDAMAGE ? STORE_BUFF_UNITS : STORE_BUFF_SKILLS;
+        SetText(*titleText, Translate(BuffKey(type), BuffPercent(id)), color);
+        SetText(*descriptionText, Translate(BuffKey(type) + "_description", BuffPercent(id)), color);
+    }
     icon->sprite = Icon("icon_" + id);
 }
 

@@ -4,6 +4,7 @@
 
 #include "economy/EconomyWidgets.h"
 #include "economy/TimeLapseModel.h"
+#include "interface/MenuWindow.h"
 
 // The parts of the two emperor's gift windows.
 
@@ -13,7 +14,7 @@ class PopupItemInfo;
 class SubscriptionModel;
 
 /// Lists the items of a gift track.
-class PopupSubscriptionInfo : public Behaviour {
+class PopupSubscriptionInfo : public MenuWindow {
 public:
     List<Handle<PopupItemInfo>> infoItems;
 
@@ -21,7 +22,9 @@ public:
     static void Open(Handle<Object>& kept, const List<StoreItemDefinition>& items);
     void Initialize(const List<StoreItemDefinition>& items);
     void CloseWindow();
-    void OnFrame() override;
+
+private:
+    void OnBackKey() override { CloseWindow(); }
 };
 
 /// The cell of one gift track.

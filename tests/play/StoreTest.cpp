@@ -7,25 +7,53 @@ namespace {
 
 using StorePlay = EconomyPlay;
 
-TEST_F(StorePlay, EveryGemPackGivesItsGemsOnceAndACancelledOneNothing) {
-    balance["gemsPacks"][3]["discounts"] = {
-        {{"discountStart", "2020/1/01 00:00:00"}, {"discountEnd", "2040/1/01 00:00:00"}}};
-    Begin();
-    Run("tap ButtonPressStore; wait 0.5; tap tabsButtons0; tap btnBuy0; until storeCancel; tap storeCancel; wait 0.5");
-    int gems = kGems;
+/// The store takes a while to show its sheet, and the player goes on meanwhile.
+constexpr auto kSlowStore = R"({"faults": {"purchase": "slow"}})";
+
+/// The regular gem packs, or all of them on sale.
+class GemPacks : public EconomyPlay, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        const Json sale = {{"discountStart", "2020/1/01 00:00:00"}, {"discountEnd", "2040/1/01 00:00:00"}};
+        for (Json& pack : balance["gemsPacks"]) pack["discounts"] = GetParam() ? Json::array({sale}) : Json::array();
+        WriteFile("settings.json", kSlowStore);
+        Begin();
+    }
+};
+
+TEST_P(GemPacks, EachGivesItsGemsOnceWhateverIsOpenWhenTheStoreAnswersAndACancelledOneNothing) {
+    const std::string open = "tap ButtonPressStore; wait 0.5; tap tabsButtons0";
+    Run(open + "; tap btnBuy0; until storeCancel; tap storeCancel; wait 0.5");
+    int gems = kGems, owed = 0;
     EXPECT_EQ(Gems(), gems);
     for (int pack = 11; pack >= 0; --pack) {
-        Run("tap btnBuy" + std::to_string(pack));
+        SCOPED_TRACE(pack);
+        const std::string buy = "tap btnBuy" + std::to_string(pack);
+        const int goods = GemsIn(balance["gemsPacks"][pack]["items"]);
+        // The impatient second tap orders nothing more.
+        Run(buy + ";" + buy);
         EXPECT_EQ(PayAtTheSheet(), 1);
-        EXPECT_EQ(Gems(), gems += GemsIn(balance["gemsPacks"][pack]["items"])) << pack;
+        EXPECT_EQ(Gems(), gems += goods);
+
+        Run(buy + "; tap tabsButtons1");
+        PayAtTheSheet();
+        EXPECT_EQ(Gems(), gems += goods) << "on another tab";
+
+        Run("tap tabsButtons0;" + buy + "; tap CloseStore; until storeBuy; tap storeBuy; wait 1;" + open);
+        owed += goods;
     }
-    EXPECT_THAT(Get("purchase9").get<std::string>(), testing::StartsWith("9;gems_4;USD;2.49;"))
-        << "at the sale's price";
-    EXPECT_FLOAT_EQ(Get("greatestValuePurchase"), 99.99f);
+    EXPECT_THAT(Get("purchase17").get<std::string>(),
+                testing::StartsWith(GetParam() ? "17;gems_4;USD;2.49;" : "17;gems_4;USD;4.99;"));
+    if (!GetParam()) {
+        EXPECT_FLOAT_EQ(Get("greatestValuePurchase"), 99.99f);
+    }
     Kill();
     Restart();
-    EXPECT_EQ(Gems(), gems);
+    Restart();
+    EXPECT_EQ(Gems(), gems + owed) << "paid with the window closed, and the game killed";
 }
+
+INSTANTIATE_TEST_SUITE_P(StorePlay, GemPacks, testing::Bool());
 
 TEST_F(StorePlay, OfferPacksClimbWithEachPurchase) {
     Begin();
@@ -41,26 +69,27 @@ TEST_F(StorePlay, OfferPacksClimbWithEachPurchase) {
     ExpectWhole();
 }
 
-TEST_F(StorePlay, APurchaseIsGrantedByItsProductWhateverIsOpenWhenTheStoreAnswers) {
-    // The store takes a while to show its sheet, and the player goes on meanwhile.
-    WriteFile("settings.json", R"({"faults": {"purchase": "slow"}})");
+TEST_F(StorePlay, AnotherWindowGrantsAProductAsWhatItIs) {
+    WriteFile("settings.json", kSlowStore);
     Begin();
-    const int pack = GemsIn(balance["gemsPacks"][0]["items"]);
-    const std::string order = "tap ButtonPressStore; wait 0.5; tap tabsButtons0; tap btnBuy0;";
-    Run(order + "tap tabsButtons1");
+    int gems = kGems;
+    Run("tap ButtonPressStore; wait 0.5; tap tabsButtons0; tap btnBuy0; tap CloseStore; tap ButtonPressOffer");
     PayAtTheSheet();
-    EXPECT_EQ(Gems(), kGems + pack) << "on another tab";
-
-    Run("tap CloseStore;" + order + "tap CloseStore; tap ButtonPressOffer");
-    PayAtTheSheet();
-    EXPECT_EQ(Gems(), kGems + 2 * pack) << "in the offer's window";
+    EXPECT_EQ(Gems(), gems += GemsIn(balance["gemsPacks"][0]["items"]));
     EXPECT_EQ(Get("starterPackHasBought"), 0);
 
-    Run("tap CloseStore;" + order + "tap CloseStore; until storeBuy; tap storeBuy; wait 1");
-    Kill();
-    Restart();
-    Restart();
-    EXPECT_EQ(Gems(), kGems + 3 * pack) << "with no window open, and the game killed";
+    Run("tap Buy; tap CloseStore; tap ButtonPressStore; wait 0.5; tap tabsButtons1");
+    PayAtTheSheet();
+    const Json& starter = balance["starterPack"];
+    EXPECT_EQ(Gems(), gems += GemsIn(starter["items"]) + starter["bonus"]["amount"].get<int>());
+
+    Run("tap tabsButtons3; tap BuyFixedOffer; tap tabsButtons0");
+    PayAtTheSheet();
+    const auto bought = std::ranges::find_if(balance["offerPacks"], [&](const Json& pack) {
+        return Get("purchase2").get<std::string>().find(pack["iapName"].get<std::string>()) != std::string::npos;
+    });
+    ASSERT_NE(bought, balance["offerPacks"].end());
+    EXPECT_EQ(Gems(), gems + GemsIn((*bought)["items"]));
 }
 
 TEST_F(StorePlay, EveryProductThatWasPaidBeforeAKillIsGrantedOnceAtTheNextStart) {
@@ -160,6 +189,37 @@ TEST_F(StorePlay, ASubscriptionRunsThroughItsTrialAndItsPaidWeekAndThenEnds) {
     Run("back; wait 0.3;" + open);
     EXPECT_EQ(Get("subscriptionId"), "");
     EXPECT_EQ(Text("Subscribe"), "$3.99") << "there is no second trial";
+}
+
+TEST_F(StorePlay, TheMonthlySubscriptionGivesItsBonusOnceAndThirtyDaysOfGifts) {
+    Begin();
+    const Json monthly = balance["subscriptions"][1];
+    Run("tap ButtonPressEmperorGift; wait 0.5; tap tabs1; tap Subscribe; until storeCancel; tap storeCancel; wait 0.5");
+    EXPECT_EQ(Gems(), kGems);
+    Run("tap Subscribe");
+    EXPECT_EQ(PayAtTheSheet(), 1);
+    EXPECT_EQ(Get("subscriptionId"), "monthly");
+    EXPECT_EQ(Text("claimsText"), "3");
+    Kill();
+    Restart(40 * kDay);
+    EXPECT_EQ(Gems(), kGems + monthly["bonus"]["amount"].get<int>());
+    EXPECT_EQ(Get("subscriptionTimeLapse1Claims"), 30);
+    EXPECT_EQ(Get("subscriptionTimeLapse2Claims"), 5);
+}
+
+TEST_F(StorePlay, TheBackKeyClosesOneWindowAtATime) {
+    // A popup that is older than the store, and a store that is older than the bank's window.
+    balance["bankPrice"][2] = balance["bankPrice"][1] = 10'000;
+    Begin({{"bankLvl", 0}});
+    Run("tap ButtonPressEmperorGift; wait 0.5; tap Subscribe");
+    PayAtTheSheet();
+    Run("tap ButtonPressStore; wait 0.5; tap tabsButtons1; tap btnBuy0; until Buy; tap Buy; until CloseWindow; back");
+    Run("wait 0.3; tap CloseStore");
+    LookAtTheBank();
+    Run("tap ButtonPressUpgradeBank; until buttonUpgrade; tap buttonUpgrade; until CloseStore; back; wait 0.5");
+    EXPECT_TRUE(Tappable("buttonUpgrade"));
+    Run("back");
+    ExpectWhole();
 }
 
 TEST_F(StorePlay, ASubscriptionThatNobodyHeardOfStartsOnceAtTheNextStart) {

@@ -11,9 +11,6 @@ namespace vallum {
 namespace {
 
 constexpr int kGemPictures = 12;
-constexpr Array<const char*, kMercenaryCount> kMercenaryFigures{
-    "italian/ranged1", "italian/mounted1", "italian/sword1",      "gaul/spear1",         "gaul/sword1",
-    "iberian/ranged1", "iberian/mounted1", "carthaginian/sword1", "carthaginian/ranged1"};
 
 /// The picture of each kind of item, by `ItemType`.
 constexpr Array<const char*, 10> kItemPictures{
