@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "framework/QuarnInjector.h"
+#include "interface/SfxUIController.h"
 #include "interface/UIController.h"
 #include "interface/UIIconManager.h"
 #include "services/QuarnEngine.h"
@@ -92,7 +93,7 @@ void UIBankMenu::UpdateWindow() {
 }
 
 void UIBankMenu::ButtonUpgrade() {
-    PlaySound(SfxUI::ClickBuy);
+    PlayInterfaceSound(SfxUI::ClickBuy);
     SetUpgradeGlow(false);
     const int next = std::max(Progress::BankLvl() + 1, 0);
     const int price = next == 0 ? 0 : gameBalance.bankPrice[next];
@@ -113,7 +114,7 @@ void UIBankMenu::ButtonUpgrade() {
 
 void UIBankMenu::ButtonClose() {
     if (Progress::BankLvl() < 0) return;
-    PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
     Touch_Battle::IsWindowSmallOpen = bankWindowOpen = false;
     Owner().SetActive(false);
     Inject<UIIconManager>()->SetHidden(false);
@@ -123,7 +124,7 @@ void UIBankMenu::ButtonClose() {
 }
 
 void UIBankMenu::ButtonNotification(bool isOn) {
-    PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
     notificationWanted = isOn;
     Progress::CheckpointSave();
     UpdateWindow();
@@ -157,7 +158,7 @@ void BankVideo::ButtonClose() {
 }
 
 void BankVideo::GiveReward(bool giveExtra) {
-    PlaySound(SfxUI::ClickBuy);
+    PlayInterfaceSound(SfxUI::ClickBuy);
     Inject<UIBankIcon>()->AnimationPayReward();
     Inject<BankController>()->PayReward(giveExtra);
 }
@@ -185,7 +186,7 @@ void UIBankUnlocked::OnStart() {
 }
 
 void UIBankUnlocked::CloseWindow() {
-    PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
     Inject<UIBankIcon>()->SetIconGlow(true);
     MoveCamera();
     Touch_Battle::IsWindowSmallOpen = false;

@@ -11,7 +11,6 @@
 #include "framework/IconLoader.h"
 #include "framework/QuarnInjector.h"
 #include "interface/PotionLook.h"
-#include "interface/SfxUIController.h"
 #include "interface/UIController.h"
 #include "services/QuarnEngine.h"
 #include "services/QuarnEngineIAP.h"
@@ -32,10 +31,6 @@ QuarnEngineIAP& Purchases() {
 
 UIController& Display() {
     return *Inject<UIController>();
-}
-
-void PlaySound(SfxUI sound) {
-    PlayInterfaceSound(sound);
 }
 
 Sprite Icon(std::string_view key) {

@@ -21,7 +21,6 @@ QuarnEngine& Platform();
 QuarnEngineIAP& Purchases();
 UIController& Display();
 
-void PlaySound(SfxUI sound);
 /// From the scene's catalogue; none for an unknown key.
 Sprite Icon(std::string_view key);
 

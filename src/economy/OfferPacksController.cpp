@@ -11,6 +11,7 @@
 #include "engine/text/Translation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "interface/SfxUIController.h"
 #include "interface/UIController.h"
 #include "services/QuarnEngine.h"
 
@@ -101,7 +102,7 @@ void OfferPacksController::ShowPack(const PackView& view, int index) const {
 }
 
 void OfferPacksController::BuyPack(int index) {
-    PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
     Platform().PurchaseByName(gameBalance.offerPacks[index].iapName);
     Display().UpdateUIUpgrade();
 }

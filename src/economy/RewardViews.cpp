@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "interface/SfxUIController.h"
 
 namespace vallum {
 
@@ -18,7 +19,7 @@ void UIFreeGems::Initialize() {
 }
 
 void UIFreeGems::CloseWindow() {
-    Economy::PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
     PlayerPrefsController::playerRubies += ConfigPrefsController::gameBalance.freeGems;
     PlayerPrefsController::gotFreeGems = true;
     Prefs::Flush();

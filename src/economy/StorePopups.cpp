@@ -12,6 +12,7 @@
 #include "engine/text/Translation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "interface/SfxUIController.h"
 #include "interface/UIController.h"
 
 namespace vallum {
@@ -22,7 +23,7 @@ using namespace Economy;
 
 void EndSmallWindow() {
     Touch_Battle::IsWindowSmallOpen = false;
-    PlaySound(SfxUI::ClickClose);
+    PlayInterfaceSound(SfxUI::ClickClose);
 }
 
 std::string BuffText(const std::string& buffId) {
@@ -143,7 +144,7 @@ void NoRubiesUiController::OnCreate() {
 }
 
 void NoRubiesUiController::GoToStore() {
-    PlaySound(SfxUI::ClickDefault);
+    PlayInterfaceSound(SfxUI::ClickDefault);
     CloseWindow();
     Display().ButtonPressStore();
 }

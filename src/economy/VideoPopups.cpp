@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "framework/QuarnInjector.h"
+#include "interface/SfxUIController.h"
 #include "interface/UIController.h"
 #include "interface/UIGeneralTechnology.h"
 #include "interface/UIIconManager.h"
@@ -139,7 +140,7 @@ void PopupRewardPotion::UpdateView() {
 }
 
 void PopupRewardPotion::DuplicateByVideo() {
-    PlaySound(SfxUI::ClickBuy);
+    PlayInterfaceSound(SfxUI::ClickBuy);
     if (video_.Begin(AnalyticsAdsPosition::Potion)) Progress::sorcererTowerDuplicateAdCounter = 0;
     buttonAd->SetActive(false);
 }
@@ -156,7 +157,7 @@ void PopupRewardPotion::CloseWindow() {
     Touch_Battle::IsWindowSmallOpen = false;
     Owner().SetActive(false);
     closeCallback();
-    PlaySound(SfxUI::ClickClose);
+    PlayInterfaceSound(SfxUI::ClickClose);
     Display().ButtonPressUpgradeSorcererTower();
 }
 

@@ -92,6 +92,29 @@ TEST_F(StorePlay, AnotherWindowGrantsAProductAsWhatItIs) {
     EXPECT_EQ(Gems(), gems + GemsIn((*bought)["items"]));
 }
 
+TEST_F(StorePlay, OffersAndSubscriptionsThatArePaidAfterTheirWindowClosedSurviveAKill) {
+    WriteFile("settings.json", kSlowStore);
+    Begin();
+    const auto payLate = [&](const std::string& opener, const std::string& order, int secondsLater = 600) {
+        const int before = Gems();
+        Run("until " + opener + "; tap " + opener + "; wait 0.5;" + order + "; tap CloseStore");
+        Run("until storeBuy; tap storeBuy; wait 1");
+        Kill();
+        Restart(secondsLater);
+        Restart();
+        return Gems() - before;
+    };
+    EXPECT_EQ(payLate("ButtonPressStore", "tap BuyFixedOffer"), GemsIn(balance["offerPacks"][0]["items"]));
+    for (const char* name : {"specialOffer", "weekendOffer"}) {
+        const Json& offer = balance[name];
+        EXPECT_EQ(payLate("ButtonPressOffer", "tap Buy", 3 * kDay),
+                  GemsIn(offer["items"]) + offer["bonus"]["amount"].get<int>());
+    }
+    payLate("ButtonPressEmperorGift", "tap Subscribe");
+    EXPECT_EQ(Get("subscriptionId"), "weekly");
+    EXPECT_EQ(Get("subscriptionTimeLapse1Claims"), 1);
+}
+
 TEST_F(StorePlay, EveryProductThatWasPaidBeforeAKillIsGrantedOnceAtTheNextStart) {
     Json paid = Json::array();
     for (const Json& product : Json::parse(Application::ReadAsset("store.json"))) {
