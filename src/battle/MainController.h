@@ -102,8 +102,6 @@ public:
 
 private:
     static void StoreLevel();
-    /// "[007]": how analytics parameters carry a number.
-    static std::string Bracketed(int value, int digits);
 
     void TakeReferences();
     static void LoadProgress();

@@ -10,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "host/Device.h"
 #include "interface/SfxUIController.h"
+#include "interface/UIController.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -41,7 +42,8 @@ void MainController::CheckAndTryLevelUp() {
     const auto& thresholds = Progress::playerExpLevels;
     if (!thresholds.HasIndex(Progress::playerLevel) || Progress::playerExp < thresholds[Progress::playerLevel]) return;
     LevelUp();
-    quarnEngine->SendAnalyticCustom("user_levelup", "PropValue", Bracketed(Progress::playerLevel, 4));
+    quarnEngine->SendAnalyticCustom("user_levelup", "PropValue",
+                                    UIController::FormatString(Progress::playerLevel, true));
 }
 
 void MainController::LevelUp() {
@@ -138,10 +140,6 @@ void MainController::DestroyOffer() {
     Destroy(rateObject);
 }
 
-std::string MainController::Bracketed(int value, int digits) {
-    return fmt::format("[{:0>{}}]", value, digits);
-}
-
 void MainController::CheckPlayerWavePromo(int promoWaveValue, const std::string& analiticName) {
     if (Progress::playerWave() == promoWaveValue) quarnEngine->SendAnalyticCustom(analiticName);
 }
@@ -153,12 +151,12 @@ void MainController::SubmitScore() {
 void MainController::SendWavePlayAnalitic(const std::string& waveStatus) {
     const int wave = Progress::playerWave();
     if (wave > 200 && wave % (wave < 1000 ? 25 : 50) != 0) return;
-    quarnEngine->SendAnalyticCustom("Wave_Play", "Waves", Bracketed(wave, 4));
-    quarnEngine->SendAnalyticCustom(waveStatus, "Waves", Bracketed(wave, 4));
+    quarnEngine->SendAnalyticCustom("Wave_Play", "Waves", UIController::FormatString(wave, true));
+    quarnEngine->SendAnalyticCustom(waveStatus, "Waves", UIController::FormatString(wave, true));
 }
 
 void MainController::SendInvasionAnalitic(const std::string& result) {
-    const std::string colony = Bracketed(EnemyPrefsController::LevelIndexSelected, 3);
+    const std::string colony = UIController::FormatString(EnemyPrefsController::LevelIndexSelected, false);
     quarnEngine->SendAnalyticCustom(result, "Colony", colony);
     quarnEngine->SendAnalyticCustom("Map_Play", "Colony", colony);
 }
