@@ -27,7 +27,9 @@ namespace Config = ConfigPrefsController;
 namespace Player = PlayerPrefsController;
 
 constexpr float kFlashSeconds = 0.15f;
-constexpr Color kDeadColor{0.64f, 0.64f, 0.66f};
+/// Both are light, since a tint darkens the ink and the colours of a figure alike.
+constexpr Color kFlashColor{1, 0.5f, 0.42f};
+constexpr Color kDeadColor{0.84f, 0.84f, 0.88f};
 constexpr int kUnderTheLiving = -1;
 /// A javelin is thrown at the ground this far behind its mark, so that it passes through at the height of the chest.
 constexpr float kOverthrow = 5;
@@ -80,7 +82,7 @@ void CohortSoldier::Flash() {
     Tweens::Cancel(renderer_->Owner());
     renderer_->color = Color::White();
     // The tween takes its starting colour later in the frame, so a mortal blow fades back to the grey of the dead.
-    Tweens::Tint(*renderer_, Color::Red(), kFlashSeconds).PingPong(1).With(Ease::InOutSine).Unscaled();
+    Tweens::Tint(*renderer_, kFlashColor, kFlashSeconds).PingPong(1).With(Ease::InOutSine).Unscaled();
 }
 
 void CohortSoldier::ShootJavaline() {

@@ -28,13 +28,13 @@ void RoulettePopup::OnFrame() {
 
 void RoulettePrizePopupController::SetPrice(const RoulettePrize& prize) {
     description->SetText(Translate(prize.descriptionKey));
-    value->SetText(ToText(prize.value()));
+    value->SetText(FormatNumber(prize.value()));
     image->sprite = prize.popupSprite;
 }
 
 void RouletteJackpotPopupController::SetPrice(const RoulettePrize& prize) {
     for (int place = 0; place < values.Count(); ++place)
-        values[place]->SetText("X" + ToText(prize.JackpotAmount(place)));
+        values[place]->SetText("X" + FormatNumber(prize.JackpotAmount(place)));
 }
 
 int UIRouletteIcon::freespinRespinCount() {

@@ -34,8 +34,8 @@ std::string BuffText(const std::string& buffId) {
 std::pair<std::string, Sprite> Describe(ItemType type, const std::string& itemId, float amount) {
     switch (type) {
         case ItemType::GEMS:
-        case ItemType::XPPOINT: return {ToText(ToInt(amount)), Icon(LowerName(type))};
-        case ItemType::GOLD: return {ToText(StoreHelper::GoldOf(amount)), Icon("gold")};
+        case ItemType::XPPOINT: return {FormatNumber(ToInt(amount)), Icon(LowerName(type))};
+        case ItemType::GOLD: return {FormatNumber(StoreHelper::GoldOf(amount)), Icon("gold")};
         case ItemType::HERO:
         case ItemType::MERCENARY: return {UnitName(type, itemId), Icon(LowerName(type) + itemId)};
         case ItemType::POTION: return {ToText(ToInt(amount)), PotionIcon(itemId)};

@@ -63,10 +63,10 @@ Handle<Object> ShowBanner(AdEdge edge) {
         root.Add<Canvas>(Kit::Order::kAds - 1);
         root.KeepAcrossScenes();
         const Vec2 anchor = edge == AdEdge::Top ? Anchor::kTop : Anchor::kBottom;
-        Image& strip = Kit::Panel(root, "strip", Kit::Surface::Dark, Place::At(anchor, {0, 0}, {400, 44}));
+        Image& strip = Kit::Panel(root, "strip", Kit::Surface::Glass, Place::At(anchor, {0, 0}, {340, 30}));
         strip.Sibling<Widget>()->ignoresTouches = true;
-        Kit::Picture(strip, "picture", "icons/video", Place::At(Anchor::kLeft, {14, 0}, {30, 30}));
-        Kit::Text(strip, "adBanner", Kit::kLight.Sized(17), Place::Fill(50, 6, 14, 6)).SetKey("ADS/placeholder");
+        Kit::Picture(strip, "picture", "icons/video", Place::At(Anchor::kLeft, {12, 0}, {22, 22}));
+        Kit::Text(strip, "adBanner", Kit::kLight.Sized(15), Place::Fill(40, 2, 10, 2)).SetKey("ADS/placeholder");
     }));
 }
 

@@ -24,7 +24,7 @@ void BuildCell(Object& root, float width) {
     Showcase(root, "plate", Place::Fill());
     cell.imgIcon = Kit::Picture(root, "imgIcon", {}, Place::Centered({0, 5}, {118, 118}));
     const Place heading = Place::Top(9, 42, 9);
-    Kit::Picture(root, "band", {}, heading).color = Kit::kInk.WithAlpha(0.75f);
+    Kit::Picture(root, "band", {}, heading).color = Kit::kShade.WithAlpha(0.92f);
     cell.txtTitleText =
         Kit::Text(root, "txtTitleText", Kit::kLight.Sized(width > 200 ? 23 : 16).Wrapped(), Place::Top(9, 42, 12));
     cell.txtAmount = Kit::Text(root, "txtAmount", Kit::kLight.Sized(30), Place::Centered({0, 84}, {140, 40}));

@@ -34,11 +34,13 @@ DisplaySlots BuildBattleDisplay(Object& gameController) {
     Display::BuildFight(ui);
 
     using Display::kMargin;
+    // The slots stand beside the attack button, since the army waits in the left corner.
+    const Place slots = Place::At(Anchor::kBottomRight, {-kMargin - 310, kMargin}, {420, 130});
     const Place potions = Place::At(Anchor::kBottomLeft, {kMargin, kMargin}, {420, 130});
     return {
         Kit::Row(ui.canvasStats, "income", Place::At(Anchor::kTopRight, {-236, -62}, {190, 30}), 0),
         Kit::Column(ui.optionsStorePanel, "homeIcons", Place::At(Anchor::kTopRight, {-8, -186}, {84, 300}), 14),
-        Kit::Row(ui.canvasInvasion, "potions", potions, 10, Anchor::kBottomLeft),
+        Kit::Row(ui.canvasInvasion, "potions", slots, 10, Anchor::kBottomRight),
         Kit::Row(ui.canvasStats, "activePotions", potions, 10, Anchor::kBottomLeft),
     };
 }

@@ -71,11 +71,11 @@ private:
     float lift_ = 0;
 };
 
-/// A round button that hovers over a spot of the battlefield.
+/// A small round button at a spot of the battlefield. Up to ten of them share the screen.
 Button& HoverButton(Object& group, const std::string& name, Vec3 position, float lift, Hue hue, Kit::Art art,
                     Callback<> click) {
     Object& canvas = Kit::WorldCanvas(group, name + "Placement", position, 0.0165f);
-    Button& button = Kit::RoundButton(canvas, name, hue, art, Place::Centered({0, lift}, {66, 66}), std::move(click));
+    Button& button = Kit::RoundButton(canvas, name, hue, art, Place::Centered({0, lift}, {48, 48}), std::move(click));
     button.Owner().Add<KeepBelowBars>();
     return button;
 }
@@ -157,12 +157,13 @@ void BuildHome(UIController& ui) {
 }
 
 void BuildWallButtons(UIController& ui) {
+    const Vec3 kOnTowerFace = kRight * 0.85f;
     ui.spriteTowerAmmo = {Sprite("icons/ammo_ballista_big"), Sprite("icons/ammo_ballista_small")};
     ui.canvasUpgradeTower = Object::Create("canvasUpgradeTower");
     for (int i = 0; i < UIController::kTowers; ++i) {
-        ui.buttonUpgradeTower[i] =
-            HoverButton(*ui.canvasUpgradeTower, "buttonUpgradeTower" + std::to_string(i), Battlefield::kTowers[i], 104,
-                        Hue::Gold, ui.spriteTowerAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeBallistaAmmo(i); }});
+        ui.buttonUpgradeTower[i] = HoverButton(
+            *ui.canvasUpgradeTower, "buttonUpgradeTower" + std::to_string(i), Battlefield::kTowers[i] + kOnTowerFace, 6,
+            Hue::Gold, ui.spriteTowerAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeBallistaAmmo(i); }});
         ui.upgradeTower[i] = ui.canvasTowerTransform[i] = ui.buttonUpgradeTower[i]->Owner().Parent();
     }
 
@@ -170,7 +171,7 @@ void BuildWallButtons(UIController& ui) {
     ui.canvasUpgradeCatapult = Object::Create("canvasUpgradeCatapult");
     for (int i = 0; i < UIController::kCatapults; ++i) {
         ui.buttonUpgradeCatapult[i] = HoverButton(
-            *ui.canvasUpgradeCatapult, "buttonUpgradeCatapult" + std::to_string(i), Battlefield::kCatapults[i], 30,
+            *ui.canvasUpgradeCatapult, "buttonUpgradeCatapult" + std::to_string(i), Battlefield::kCatapults[i], -24,
             Hue::Gold, ui.spriteCatapultAmmo[0], {&ui, [&ui, i] { ui.ButtonPressUpgradeCatapultAmmo(i); }});
         ui.upgradeCatapult[i] = ui.canvasCatapultTransform[i] = ui.buttonUpgradeCatapult[i]->Owner().Parent();
     }
@@ -178,12 +179,12 @@ void BuildWallButtons(UIController& ui) {
     for (int i = 0; i < 4; ++i) ui.heroIcon.push_back(FigurePortrait("hero/" + std::to_string(i)));
     ui.canvasUpgradeHeroes = Object::Create("canvasUpgradeHeroes");
     for (int i = 0; i < ui.buttonUpgradeHeroe.Count(); ++i) {
-        const Vec3 beside = Battlefield::kHeroes[i] - kRight * 1.25f;
+        const Vec3 beside = Battlefield::kHeroes[i] - kRight * 0.95f;
         ui.buttonUpgradeHeroe[i] =
-            HoverButton(*ui.canvasUpgradeHeroes, "buttonUpgradeHeroe" + std::to_string(i), beside, 50, Hue::Purple,
+            HoverButton(*ui.canvasUpgradeHeroes, "buttonUpgradeHeroe" + std::to_string(i), beside, 24, Hue::Purple,
                         "icons/hero_slot", {&ui, [&ui, i] { ui.ButtonPressUpgradeHeroe(i); }});
         ui.imageHeroIcon[i] = ui.buttonUpgradeHeroe[i]->icon;
-        Widget::Put(ui.imageHeroIcon[i]->Owner(), Place::Fill(8, 3, 8, 13));
+        Widget::Put(ui.imageHeroIcon[i]->Owner(), Place::Fill(6, 3, 6, 10));
     }
 
     Object& city = Object::Create("cityButtons");

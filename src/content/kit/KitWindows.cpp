@@ -4,7 +4,9 @@ namespace vallum::Kit {
 
 WindowParts Window(Object& root, const WindowPlan& plan) {
     root.Add<Canvas>(plan.order);
-    Image& shade = Shade(root);
+    // A large window leaves only scraps of the screen's bars in view, so it hides them better.
+    constexpr float kLargeWidth = 1100;
+    Image& shade = Shade(root, "shade", plan.size.x >= kLargeWidth ? kShade.WithAlpha(0.86f) : kShade);
 
     Object& frame = Box(root, "frame", Place::Centered({0, -16}, plan.size));
     PopIn(frame);

@@ -25,7 +25,7 @@ public:
     explicit Roads(Cities cities) : cities_(std::move(cities)) { sortingOrder = kRoads; }
 
     void Draw(WorldPainter& painter) override {
-        constexpr float kSpacing = 0.16f, kDot = 0.1f;
+        constexpr float kSpacing = 0.12f, kDot = 0.075f;
         for (const CityIcon* from : cities_) {
             for (const CityIcon* to : from->citiesConnected) {
                 if (from->cityIndex > to->cityIndex || !from->isVisible() || !to->isVisible()) continue;
@@ -33,13 +33,19 @@ public:
                 const Color color = from->isConquered && to->isConquered ? Kit::kGold : Color::White();
                 const float dots = std::round(Distance(start, end) / kSpacing);
                 for (float dot = 1; dot < dots; ++dot) {
-                    painter.Draw(dot_, {Lerp(start, end, dot / dots)}, Rect::Around(Vec2(0), Vec2(kDot)), color);
+                    const Vec3 point = Lerp(start, end, dot / dots);
+                    if (IsUnderName(point - start) || IsUnderName(point - end)) continue;
+                    painter.Draw(dot_, {point}, Rect::Around(Vec2(0), Vec2(kDot)), color);
                 }
             }
         }
     }
 
 private:
+    static bool IsUnderName(Vec3 fromTown) {
+        return std::abs(fromTown.x) < 0.4f && fromTown.y < 0.05f && fromTown.y > -0.33f;
+    }
+
     Cities cities_;
     Sprite dot_{"map/road_dot"};
 };
@@ -56,7 +62,7 @@ public:
             const float drift = 0.09f * static_cast<float>(std::sin(Time::UnscaledNow() * 0.4 + index * 1.7));
             const Vec2 size = Vec2(1.3f, 0.65f) * (1 + 0.15f * std::sin(index * 2.3f));
             painter.Draw(clouds_[index % clouds_.Count()], {city->Owner().Position()}, Rect::Around({drift, 0}, size),
-                         Color::White().WithAlpha(0.8f));
+                         Color::White().WithAlpha(0.9f));
         }
     }
 
@@ -97,18 +103,18 @@ void AddLooks(CityIcon& city, int size) {
     }
     city.bannerRenderer =
         AddPicture(root, "banner", city.spriteIcon[0], Vec2(0), city.isMainCity ? kCapitalWidth : kTownWidth, kTowns);
-    city.labelRenderer = AddPicture(root, "label", Sprite("map/label"), {0, -0.33f}, 0.36f, kPlates);
-    city.labelText = AddLetters(city.labelRenderer->Owner(), "", Vec2(0), 0.17f);
+    city.labelRenderer = AddPicture(root, "label", Sprite("map/label"), {0, -0.27f}, 0.29f, kPlates);
+    city.labelText = AddLetters(city.labelRenderer->Owner(), "", Vec2(0), 0.14f);
 
     city.spriteUpgrade = {Sprite("map/level_off"), Sprite("map/level_on")};
     for (int level = 0; level <= CityIcon::kTopLevel; ++level) {
-        const Vec2 position(0.155f * (level - CityIcon::kTopLevel / 2), -0.27f);
-        city.rendererUpgrade[level] = AddPicture(root, "level", city.spriteUpgrade[0], position, 0.19f, kPlates);
+        const Vec2 position(0.11f * (level - CityIcon::kTopLevel / 2), -0.28f);
+        city.rendererUpgrade[level] = AddPicture(root, "level", city.spriteUpgrade[0], position, 0.145f, kPlates);
     }
     if (city.isMainCity) {
         AddLetters(root, city.cityName, {0, -0.62f}, 0.25f).color = Kit::kGold;
     } else {
-        AddLetters(root, city.cityName, {0, -0.51f}, 0.15f);
+        AddLetters(root, city.cityName, {0, -0.43f}, 0.15f);
     }
 
     city.prefabCharacterIcon = {Template(), Mark(Kit::Hue::Red, Sprite("icons/kind_mercenary")),

@@ -14,17 +14,17 @@ using Kit::Hue;
 
 constexpr float kNoteSeconds = 3, kNoteFade = 0.4f;
 
-/// A strip at the top of the screen that takes no touches. A new one replaces the last.
+/// A strip in the top left corner, clear of every window's title, that takes no touches. A new one replaces the last.
 void ShowStrip(const char* picture, const std::string& text) {
     static Handle<Object> shown;
     Destroy(shown);
     shown = Instantiate(Template("Note", [&](Object& root) {
         root.Add<Canvas>(Kit::Order::kSystem + 10);
         root.KeepAcrossScenes();
-        Image& strip = Kit::Panel(root, "strip", Kit::Surface::Dark, Place::At(Anchor::kTop, {0, -96}, {560, 72}));
+        Image& strip = Kit::Panel(root, "strip", Kit::Surface::Dark, Place::At(Anchor::kTopLeft, {6, -6}, {350, 110}));
         Kit::PopIn(strip);
-        Kit::Picture(strip, "picture", picture, Place::At(Anchor::kLeft, {16, 0}, {52, 52}));
-        Kit::Text(strip, "note", Kit::kLight.Sized(23).Wrapped(), Place::Fill(78, 8, 20, 8), text);
+        Kit::Picture(strip, "picture", picture, Place::At(Anchor::kLeft, {16, 0}, {66, 66}));
+        Kit::Text(strip, "note", Kit::kLight.Sized(23).Wrapped(), Place::Fill(88, 10, 16, 12), text);
 
         const Handle<Widget> widget = strip.Sibling<Widget>();
         widget->ignoresTouches = true;
@@ -81,6 +81,7 @@ void ShowLeaderboard(const List<std::int64_t>& scores) {
         Object& body = Overlay(sheet, "SERVICES/leaderboard", {640, 520}).body;
         Kit::Caption(body, scores.empty() ? "SERVICES/no_scores" : "SERVICES/best_waves", Kit::kBody,
                      Place::Top(0, 40));
+        if (scores.empty()) Kit::Picture(body, "podium", "icons/leaderboard", Place::Centered({0, -20}, {240, 240}));
         Object& rows = Kit::Column(body, "scores", Place::Fill(0, 50, 0, 0), 8);
         for (int rank = 0; rank < scores.Count(); ++rank) {
             Image& row = Kit::Panel(rows, "row", Kit::Surface::Light, Place::Sized(520, 66));

@@ -23,6 +23,8 @@ namespace vallum {
 namespace {
 
 constexpr std::string_view kHorse = "horse/bay";
+/// Men and horses in the field are drawn smaller than the room they take, so that a crowd stays a crowd of people.
+constexpr float kSizeInField = 0.86f;
 
 /// Ranks and files from the middle, in the order in which a growing cohort fills them. The ranks of the table stand
 /// further apart than a soldier looks ahead for obstacles, so that a cohort marches in order.
@@ -43,6 +45,8 @@ std::shared_ptr<const AnimationGraph> GraphOf(std::string_view figure, const cha
     AnimationGraph graph;
     for (const FigureClipInfo& clip : FigureClips(figure)) {
         AnimationState state{.name = clip.name, .seconds = clip.seconds, .loops = clip.loops};
+        // Shorter legs take quicker steps.
+        if (clip.name == "Run" && !figure.starts_with("siege/")) state.seconds *= kSizeInField;
         if (clip.moment > 0) state.events = {{clip.moment, clip.name == "Attack" ? attackEvent : "SpawnJavaline"}};
         if (clip.name == "Idle" || clip.name == "Run") state.offsetParameter = "RandomFrame";
         state.patient = clip.name == "Idle";
@@ -98,6 +102,7 @@ void AddHowdah(Object& elephant, Cohort& cohort, const CohortDesign& design) {
 void AddHorseTo(CohortSoldier& rider) {
     Object& horse = rider.Owner().AddChild("horse");
     rider.horseAnimator = horse.Add<Animator>(GraphOf(kHorse));
+    horse.SetLocalScale(Vec3(kSizeInField));
     AddHorse(horse);
     rider.spriteHorseRandom = HorseCoats();
     rider.animatorHorseRandom.assign(rider.spriteHorseRandom.size(), GraphOf(kHorse));
@@ -129,20 +134,22 @@ CohortSoldier& AddSoldier(Cohort& cohort, const CohortDesign& design, Vec3 place
 
     if (design.horse) AddHorseTo(soldier);
     soldier.myAnimator = AddAnimatedFigure(object, design.figure, GraphOf(design.figure));
+    const float size = design.type == CohortType::Siege ? 1 : kSizeInField, height = design.height * size;
+    soldier.myAnimator->Owner().SetLocalScale(Vec3(size));
     soldier.myAnimator->Owner().Add<CohortSoldierAnimationActions>().cohortSoldierScript = soldier;
     if (!design.archers.empty()) AddHowdah(object, cohort, design);
     if (design.dust > 0) AddRunningDust(object, *soldier.myAnimator, design.dust);
 
     if (design.javalineRange > 0) {
         soldier.prefabJavaline = Missiles::kJavelin;
-        soldier.rangedPositionTransform = object.AddChild("hand", {0.3f, design.height * 0.8f, 0});
+        soldier.rangedPositionTransform = object.AddChild("hand", {0.3f, height * 0.8f, 0});
     }
 
     if (cohort.isHeroe) {
-        AddHeroBar(cohort.Owner(), soldier, design.height);
+        AddHeroBar(cohort.Owner(), soldier, height);
     } else {
-        AddHealthBar(soldier, design.height, design.type == CohortType::Siege);
-        if (design.armor > 0) AddArmorBar(soldier, design.height);
+        AddHealthBar(soldier, height, design.type == CohortType::Siege);
+        if (design.armor > 0) AddArmorBar(soldier, height);
     }
     return soldier;
 }

@@ -175,7 +175,7 @@ void AddCatapultModel(Object& root) {
     AddMovingPart(rig.arm, "catapult/arm", BuildCatapultArm);
     const Model armour = [](MeshBuilder m) {
         for (const float side : {-1, 1})
-            Props::RoundShield(m.Scaled({1, 1, side}).At({0.5f, 0.8f, -0.53f}), 0.26f, kCrimson);
+            Props::RoundShield(m.Scaled({1, 1, side}).At({0.5f, 0.8f, -0.53f}), 0.26f, kGold.Shaded(0.75f));
     };
     const Model standards = [](MeshBuilder m) {
         for (const float z : {-0.48f, 0.48f}) Props::Flag(m.At({0.5f, 1.36f, z}).Scaled(0.7f), 0.9f, kGold);
