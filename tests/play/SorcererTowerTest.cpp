@@ -14,7 +14,7 @@ protected:
                         {"sorcererTimeStamp", std::to_string(time - secondsAgo)}});
         Start("middle", changes);
     }
-    void Open() { Run("drag 300 400 1100 400 0.5; wait 1; tap ButtonPressUpgradeSorcererTower"); }
+    void Open() { Run("drag 450 560 1250 560 0.5; wait 1; tap ButtonPressUpgradeSorcererTower"); }
 };
 
 TEST_F(SorcererTower, TheFirstCraftCanOnlyBeFinishedAndIsFree) {

@@ -41,7 +41,7 @@ protected:
     }
     void WatchVideo() { Run("until adClose; wait 3.5; tap adClose; wait 0.5"); }
     void SkipVideo() { Run("until adClose; tap adClose; wait 0.5"); }
-    void LookAtTheBank() { Run("drag 400 300 900 300 0.3; wait 3"); }
+    void LookAtTheBank() { Run("drag 500 560 1000 560 0.3; wait 3"); }
 };
 
 }  // namespace vallum
