@@ -25,7 +25,7 @@ namespace Config = ConfigPrefsController;
 constexpr int kWavesAfterVictory = 2;
 constexpr int kWavesAfterDefeat = 4;
 /// Each so many waves into the campaign, it waits one wave more.
-constexpr int kWavesPerWaveOfPatience = 100;
+constexpr int kWavesPerWaveOfPatience = 150;
 /// A colony's level is bought when it costs no more than this share of a wave's gold.
 constexpr float kColonyShare = 0.5f;
 constexpr int kMostDrags = 12;
