@@ -1,5 +1,7 @@
 #include "pilot/Campaign.h"
 
+#include <span>
+
 #include "battle/MainController.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Error.h"
@@ -23,6 +25,10 @@ constexpr int kWavesBetweenBreaks = 50;
 constexpr int kBreakSeconds = 30 * 60;
 constexpr int kWavesBetweenColonyVisits = 5;
 
+bool TapFirst(std::span<const std::string_view> widgets) {
+    return std::ranges::any_of(widgets, Hands::TryTap);
+}
+
 }  // namespace
 
 void Campaign::PlayThrough(int lastWave) {
@@ -45,8 +51,8 @@ void Campaign::FollowTutorial() {
             FightWave();
             chronicle_.waves.back().couldBuy = Steward::CanAffordAnything();
             chronicle_.waves.back().TakeStock();
-        } else if (!std::ranges::any_of(kTutorialPurchases, Hands::TryTap) && !navigator_.CloseSomething()) {
-            std::ranges::find_if(kTutorialButtons, Hands::TryTap);
+        } else if (!TapFirst(kTutorialPurchases) && !navigator_.CloseSomething()) {
+TapFirst(kTutorialButtons);
         }
         Hands::Wait(0.5f);
     }
@@ -54,9 +60,8 @@ void Campaign::FollowTutorial() {
 
 bool Campaign::PlayTry() {
     // The button ignores the first second of a scene.
-    navigator_.ClearUntil(
-        [] { return MainController::ExpectingFinishGame || (Hands::TryTap("nextWaveButton"), false); },
-        "the next wave");
+    navigator_.ClearUntil([] { return Hands::TryTap("nextWaveButton") && MainController::ExpectingFinishGame; },
+ "the next wave");
     FightWave();
     navigator_.GoHome();
 

@@ -133,34 +133,32 @@ Wares ForGems() {
     return wares;
 }
 
+/// Whether the window offers the technology that is kept in that field.
+bool IsOffered(const int* level) {
+    using namespace Player;
+    const GameBalance& balance = Config::gameBalance;
+    const auto byRank = [level](const List<int>& ranks) { return ranks.HasIndex(*level) && ranks[*level] <= playerLevel; };
+    const bool rams = UnitsTechRanged[1] >= kLevelsPerUnit;
+    const std::pair<const int*, bool> conditions[] = {
+        {&GeneralTechBase_TowerDamage, WallLvl >= CastleTrack::kFirstTowerWallLevel},
+        {&GeneralTechBase_CatapultDamage, WallLvl >= CastleTrack::kFirstCatapultWallLevel},
+        {&GeneralTechBase_ArchersRange, ArchersLvl > 0},
+        {&GeneralTechBase_ArchersDamage, ArchersLvl > 0},
+        {&GeneralTechBase_IncomeColony, CitiesConquered[1]},
+        {&GeneralTechArmy_RangedDamage, UnitsTechSpear[1] >= kLevelsPerUnit},
+        {&GeneralTechArmy_SiegeDamage, rams},
+        {&GeneralTechArmy_SiegeHealth, rams},
+        {&GeneralTechArmy_HeroHealth, HasAnyHero()},
+        {&GeneralTechArmy_HeroDamage, HasAnyHero()},
+        {&GeneralTechArmy_MercenaryCost, std::ranges::count(UnitsTechMercenary, true) > 0},
+        {&GeneralTechPowers_WarCry, byRank(balance.generalPowerUnlock_WarCry)},
+        {&GeneralTechPowers_CatapultsShower, byRank(balance.generalPowerUnlock_Boulders)},
+        {&GeneralTechPowers_ArchersShower, byRank(balance.generalPowerUnlock_Arrows)}};
+    return std::ranges::count(conditions, std::pair(level, false)) == 0;
+}
+
 /// Powers as soon as the general's rank allows; the rest in step, the cheap ones ahead.
 Wares ForExperience() {
-    const GameBalance& balance = Config::gameBalance;
-    const auto allowed = [](const List<int>& ranks, int level) {
-        return ranks.HasIndex(level) && ranks[level] <= Player::playerLevel;
-    };
-    const bool archers = Player::ArchersLvl > 0, heroes = Player::HasAnyHero();
-    const bool rams = Player::UnitsTechRanged[1] >= kLevelsPerUnit;
-    // In the order of `kGeneralTechnologies`.
-    const Array<bool, 19> open{Player::WallLvl >= CastleTrack::kFirstTowerWallLevel,
-                               Player::WallLvl >= CastleTrack::kFirstCatapultWallLevel,
-                               archers,
-                               archers,
-                               true,
-                               Player::CitiesConquered[1],
-                               true,
-                               true,
-                               true,
-                               Player::UnitsTechSpear[1] >= kLevelsPerUnit,
-                               rams,
-                               rams,
-                               true,
-                               heroes,
-                               heroes,
-                               std::ranges::count(Player::UnitsTechMercenary, true) > 0,
-                               allowed(balance.generalPowerUnlock_WarCry, Player::GeneralTechPowers_WarCry),
-                               allowed(balance.generalPowerUnlock_Boulders, Player::GeneralTechPowers_CatapultsShower),
-                               allowed(balance.generalPowerUnlock_Arrows, Player::GeneralTechPowers_ArchersShower)};
     struct Tab {
         const char *button, *item;
     };
@@ -169,14 +167,14 @@ Wares ForExperience() {
         {{"buttonBase", "upgradeButtonsBase"}, {"buttonArmy", "upgradeButtonsArmy"}, {"", "SelectPowerButton"}}};
 
     Wares wares;
-    for (int i = 0; i < open.Count(); ++i) {
+    for (int i = 0; i < kGeneralTechnologies.Count(); ++i) {
         const GeneralTechnology& technology = kGeneralTechnologies[i];
-        if (!open[i] || *technology.level >= technology.levelCap()) continue;
+        if (!IsOffered(technology.level) || *technology.level >= technology.levelCap()) continue;
         const int tab = i / kItemsPerTab, price = technology.costPerLevel();
         List<std::string> way{"generalButton", kTabs[tab].button, kTabs[tab].item + ToText(i % kItemsPerTab),
                               "buttonUpgrade"};
         std::erase(way, "");
-        wares.push_back({price, *technology.level + (tab == kPowersTab ? -100 : price / 2.0f), way});
+        wares.push_back({price, *technology.level + (tab == kPowersTab ? -technology.levelCap() : price / 2.0f), way});
     }
     return wares;
 }
@@ -198,8 +196,9 @@ int Spend(Navigator& navigator, Wares (*onSale)(), const Stored<Money>& purse) {
 
 int Shop(Navigator& navigator) {
     MixAmmunition(navigator);
-    return Spend(navigator, ForExperience, Player::playerExpPoints) + Spend(navigator, ForGems, Player::playerRubies) +
-           Spend(navigator, ForGold, Player::playerMoney);
+    int bought = Spend(navigator, ForExperience, Player::playerExpPoints);
+    bought += Spend(navigator, ForGems, Player::playerRubies);
+    return bought + Spend(navigator, ForGold, Player::playerMoney);
 }
 
 bool CanAffordAnything() {
