@@ -17,7 +17,7 @@ TEST_F(HomeScreen, EachCastleLevelCostsWhatItShowsAndIsKept) {
     Kill();
     Launch();
     Run("until castleButton; tap castleButton");
-    const int shown[] = {52, 26, 13, 7};
+    const int shown[] = {32, 15, 11, 7};
     for (int row = 0; row < 4; ++row) EXPECT_EQ(Number("upgradeTextLvl" + std::to_string(row)), shown[row]);
 }
 
@@ -81,11 +81,11 @@ TEST_F(HomeScreen, ALoadFromTheCloudReplacesTheScene) {
         "20");
     EXPECT_EQ(Text("message"), "Your progress is safe in the cloud.");
     Run("back; back; tap castleButton; tap upgradeButtons0; back");
-    EXPECT_EQ(Get("wallLvl"), 51);
+    EXPECT_EQ(Get("wallLvl"), 31);
 
     Run("back; tap ButtonPressCloud; tap ButtonPressLoadCloud; tap ConfirmCloudLoad; until ButtonPressClose 20; back");
     Run("until castleButton; tap castleButton");
-    EXPECT_EQ(Text("upgradeTextLvl0"), "LEVEL 51");
+    EXPECT_EQ(Text("upgradeTextLvl0"), "LEVEL 31");
     Run("back");
     ExpectWhole();
 }

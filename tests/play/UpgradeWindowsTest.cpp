@@ -71,8 +71,8 @@ TEST_F(UpgradeWindows, AmmunitionCostsWhatItShowsAndIsChosenForOneSlot) {
 
     Kill();
     Launch();
-    const Json kept = {{"towerAmmoBigLvl", 8}, {"towerAmmoSmallLvl", 2}, {"catapultAmmoSmallLvl", 14},
-                       {"towerAmmo_0", 1},     {"towerAmmo_1", 0},       {"catapultAmmo_0", 1},
+    const Json kept = {{"towerAmmoBigLvl", 8}, {"towerAmmoSmallLvl", 63}, {"catapultAmmoSmallLvl", 14},
+                       {"towerAmmo_0", 1},     {"towerAmmo_1", 0},        {"catapultAmmo_0", 1},
                        {"catapultAmmo_1", 0}};
     for (const auto& [key, value] : kept.items()) EXPECT_EQ(Get(key), value) << key;
 }

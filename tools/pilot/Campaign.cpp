@@ -52,7 +52,7 @@ void Campaign::FollowTutorial() {
             chronicle_.waves.back().couldBuy = Steward::CanAffordAnything();
             chronicle_.waves.back().TakeStock();
         } else if (!TapFirst(kTutorialPurchases) && !navigator_.CloseSomething()) {
-TapFirst(kTutorialButtons);
+            TapFirst(kTutorialButtons);
         }
         Hands::Wait(0.5f);
     }
@@ -61,7 +61,7 @@ TapFirst(kTutorialButtons);
 bool Campaign::PlayTry() {
     // The button ignores the first second of a scene.
     navigator_.ClearUntil([] { return Hands::TryTap("nextWaveButton") && MainController::ExpectingFinishGame; },
- "the next wave");
+                          "the next wave");
     FightWave();
     navigator_.GoHome();
 

@@ -137,7 +137,9 @@ Wares ForGems() {
 bool IsOffered(const int* level) {
     using namespace Player;
     const GameBalance& balance = Config::gameBalance;
-    const auto byRank = [level](const List<int>& ranks) { return ranks.HasIndex(*level) && ranks[*level] <= playerLevel; };
+    const auto byRank = [level](const List<int>& ranks) {
+        return ranks.HasIndex(*level) && ranks[*level] <= playerLevel;
+    };
     const bool rams = UnitsTechRanged[1] >= kLevelsPerUnit;
     const std::pair<const int*, bool> conditions[] = {
         {&GeneralTechBase_TowerDamage, WallLvl >= CastleTrack::kFirstTowerWallLevel},
