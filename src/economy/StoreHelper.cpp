@@ -148,6 +148,7 @@ StoreHelper::Items StoreHelper::GiveProduct(int index) {
     }
     if (items.empty()) {
         Log::Error("[IAP] The balance has no goods for the product \"{}\"", name);
+        Economy::Purchases().LeavePending();
     } else {
         GivePurchasedItems(items);
     }

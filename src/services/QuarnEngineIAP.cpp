@@ -204,8 +204,9 @@ bool QuarnEngineIAP::SubscriptionBought(const std::string& subscriptionId) {
 bool QuarnEngineIAP::ConsumeIAP(int productIndex) {
     if (!onIAPConsumed.HasListeners()) return false;
     PostProgress(fmt::format("Consuming product {}", productIndex));
+    leftPending_ = false;
     onIAPConsumed.Dispatch(productIndex);
-    return true;
+    return !leftPending_;
 }
 
 void QuarnEngineIAP::ConfirmPendingPurchase(int index) {

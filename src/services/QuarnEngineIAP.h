@@ -31,6 +31,8 @@ public:
     /// Runs `give`, which says whether it granted the product. The goods reach the disk together with their receipt, so
     /// that a game which dies before the store is told does not grant them a second time.
     bool GrantOnce(int index, const std::function<bool()>& give);
+    /// For a listener that has no goods for the product it is being told of: the purchase then stays pending.
+    void LeavePending() { leftPending_ = true; }
     /// Flushes the progress first: call it after granting the goods.
     void ConfirmPendingPurchase(int index);
     void RestoreTransactions();
@@ -70,7 +72,7 @@ private:
     Price PriceAt(int index) const { return prices_.empty() ? Price() : prices_[index]; }
     const ProductDefinition* FindByName(const std::string& IAPName) const;
     void Refuse(std::string_view reason) const;
-    /// Both return whether anybody was listening.
+    /// Both return whether anybody took the purchase.
     bool SubscriptionBought(const std::string& subscriptionId);
     bool ConsumeIAP(int productIndex);
 
@@ -78,6 +80,7 @@ private:
     List<Price> prices_;
     bool isRestoringSubscription = false;
     bool storeIsReady_ = false;
+    bool leftPending_ = false;
 };
 
 }  // namespace vallum

@@ -69,6 +69,20 @@ TEST_F(StorePlay, OfferPacksClimbWithEachPurchase) {
     ExpectWhole();
 }
 
+TEST_F(StorePlay, AProductWithoutGoodsStaysPendingUntilTheBalanceHasSome) {
+    Json& packs = balance["offerPacks"];
+    const int paidFor = GemsIn(packs.back()["items"]);
+    balance["gemsPacks"][0]["iapName"] = packs.back()["iapName"];
+    packs.erase(packs.size() - 1);
+    Begin();
+    Run("tap ButtonPressStore; wait 0.5; tap tabsButtons0; tap btnBuy0; until storeBuy; tap storeBuy; wait 1");
+    EXPECT_EQ(Gems(), kGems);
+
+    WriteFile("services/remote-config.json", "{}");
+    Restart();
+    EXPECT_EQ(Gems(), kGems + paidFor);
+}
+
 TEST_F(StorePlay, AnotherWindowGrantsAProductAsWhatItIs) {
     WriteFile("settings.json", kSlowStore);
     Begin();
