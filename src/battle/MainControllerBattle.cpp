@@ -42,6 +42,11 @@ bool AnySoldierAlive(const List<Handle<Cohort>>& cohorts) {
     return std::ranges::any_of(cohorts, [](Cohort* cohort) { return cohort && cohort->IsAnySoldierAlive(); });
 }
 
+void CountTowardsAds(int video, int interstitial) {
+    Config::adsVideoCounter = SaturatingAdd(Config::adsVideoCounter, video);
+    Config::adsInterstitialCounter = SaturatingAdd(Config::adsInterstitialCounter, interstitial);
+}
+
 void CountUp(std::string_view key) {
     Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), 1));
 }
@@ -152,7 +157,7 @@ void MainController::StartWave(bool isDefence) {
 
     ExpectingFinishGame = true;
     ChangeScreen(isDefence ? WorldScreen::Defence : WorldScreen::AttackStarted);
-    if (isDefence) ShowFirstWaveTutorial();
+    if (isDefence && Progress::mainTutorialCompleted()) ShowFirstWaveTutorial();
     onWaveStart.Dispatch();
 }
 
@@ -203,8 +208,7 @@ void MainController::LoseWave() {
     SendWavePlayAnalitic("Wave_Lose");
     ++Config::adsVideoDamageCounter;
     UpgradesController::isExtraDamageActive = false;
-    Config::adsVideoCounter += Config::gameBalance.adsVideoCounterLoseWave;
-    Config::adsInterstitialCounter += Config::gameBalance.adsInterstitialCounterLoseWave;
+    CountTowardsAds(Config::gameBalance.adsVideoCounterLoseWave, Config::gameBalance.adsInterstitialCounterLoseWave);
     Config::DeactivateBoosts();
     WaveEnd();
     onWaveLose.Dispatch();
@@ -223,8 +227,7 @@ void MainController::WinWave() {
 
     Config::adsVideoDamageCounter = 0;
     Config::adsVideoDamageCounterSeen = 0;
-    Config::adsVideoCounter += Config::gameBalance.adsVideoCounterWinWave;
-    Config::adsInterstitialCounter += Config::gameBalance.adsInterstitialCounterWinWave;
+    CountTowardsAds(Config::gameBalance.adsVideoCounterWinWave, Config::gameBalance.adsInterstitialCounterWinWave);
     Config::DeactivateBoosts();
     WaveEnd();
     UpdateRage(true);
@@ -253,8 +256,7 @@ void MainController::WaveEnd() {
 void MainController::CancelWave() {
     ExpectingFinishGame = false;
     // An abandoned wave must not bring ads nearer: take back what LoseWave will add.
-    Config::adsVideoCounter -= Config::gameBalance.adsVideoCounterLoseWave;
-    Config::adsInterstitialCounter -= Config::gameBalance.adsInterstitialCounterLoseWave;
+    CountTowardsAds(-Config::gameBalance.adsVideoCounterLoseWave, -Config::gameBalance.adsInterstitialCounterLoseWave);
     --Config::adsVideoDamageCounter;
     ShowLoseWaveUI();
     CallAfter(kCancelDelay, {this, &MainController::LoseWave});
@@ -271,8 +273,8 @@ void MainController::WinInvasion() {
     StoreLevel();
     Progress::SaveCitiesConquered();
 
-    Config::adsVideoCounter += Config::gameBalance.adsVideoCounterWinInvasion;
-    Config::adsInterstitialCounter += Config::gameBalance.adsInterstitialCounterWinInvasion;
+    CountTowardsAds(Config::gameBalance.adsVideoCounterWinInvasion,
+                    Config::gameBalance.adsInterstitialCounterWinInvasion);
 
     int conquered = 0;
     for (int city = 0; city < Progress::CitiesConquered.Count(); ++city) {
@@ -307,8 +309,8 @@ void MainController::LoseInvasion() {
     uiController->LoseInvasion();
     uiIconManager->BattleEnd(false);
     SendInvasionAnalitic("Map_Lose");
-    Config::adsVideoCounter += Config::gameBalance.adsVideoCounterLoseInvasion;
-    Config::adsInterstitialCounter += Config::gameBalance.adsInterstitialCounterLoseInvasion;
+    CountTowardsAds(Config::gameBalance.adsVideoCounterLoseInvasion,
+                    Config::gameBalance.adsInterstitialCounterLoseInvasion);
     StoreLevel();
     quarnEngine->AutoSave();
     CallAfter(kMapDelayAfterLoss, {this, &MainController::LoadMap});

@@ -94,13 +94,58 @@ void ValidatePriceTracks(const GameBalance& balance) {
     }
 }
 
+template <class Number>
+void RequireNoDebt(std::string_view name, const List<Number>& payouts) {
+    if (std::ranges::any_of(payouts, [](Number payout) { return payout < 0; })) {
+        throw Error("The balance's \"{}\" pays less than nothing", name);
+    }
+}
+
+template <class Enum>
+void RequireNames(std::string_view name, const List<std::string>& names) {
+    for (const std::string& each : names) {
+        if (!ParseEnum<Enum>(each)) throw Error("The balance's \"{}\" name nothing with \"{}\"", name, each);
+    }
+}
+
+void ValidateItem(std::string_view name, const StoreItemDefinition& item) {
+    RequireNoDebt<float>(name, {item.amount});
+    const bool isHero = item.itemType() == ItemType::HERO;
+    if (!isHero && item.itemType() != ItemType::MERCENARY) return;
+    if (isHero && name == "heroesPacks" && item.itemId == "-1") return;  // "coming soon"
+    RequireIndex(name, TryParseInt(item.itemId).value_or(-1), isHero ? kHeroCount : kMercenaryCount);
+}
+
 void ValidateItems(std::string_view name, const List<StoreItemDefinition>& items) {
     RequireLength(fmt::format("{}.items", name), items.Count(), 1);
-    for (const StoreItemDefinition& item : items) {
-        const bool isHero = item.itemType() == ItemType::HERO;
-        if (isHero ? item.itemId == "-1" : item.itemType() != ItemType::MERCENARY) continue;  // "-1" is "coming soon"
-        RequireIndex(name, TryParseInt(item.itemId).value_or(-1), isHero ? kHeroCount : kMercenaryCount);
+    for (const StoreItemDefinition& item : items) ValidateItem(name, item);
+}
+
+void ValidateGoods(const GameBalance& balance) {
+    for (const auto& pack : balance.gemsPacks) ValidateItems("gemsPacks", pack.items);
+    for (const auto& pack : balance.potionPacks) ValidateItems("potionPacks", pack.items);
+    for (const auto& pack : balance.heroesPacks) ValidateItems("heroesPacks", pack.items);
+    for (const auto& pack : balance.offerPacks) ValidateItems("offerPacks", pack.items);
+    for (const OfferDefinition* offer : {&balance.starterPack, &balance.specialOffer, &balance.weekendOffer}) {
+        if (!offer->enable) continue;
+        ValidateItems(offer->name, offer->items);
+        ValidateItem(offer->name, offer->bonus);
     }
+    for (const SubscriptionDefinition& subscription : balance.subscriptions) {
+        ValidateItem("subscriptions", subscription.bonus);
+        for (const TimeLapseDefinition& track : subscription.items) {
+            const bool hasList = track.itemId.empty() && !track.rewardIds.empty();
+            for (const std::string& id : hasList ? track.rewardIds : List<std::string>{track.itemId}) {
+                ValidateItem("subscriptions", {track.item, id, track.amount});
+            }
+        }
+    }
+    for (const auto& boost : balance.boostDefinitions) {
+        RequireNames<BoostType>("boostTypes", boost.boostTypes);
+        RequireNoDebt<float>("boostDefinitions", {boost.modifier});
+    }
+    for (const auto& buff : balance.buffDefinitions) RequireNames<BuffType>("buffTypes", buff.buffTypes);
+    for (const auto& prize : balance.roulettePrices) RequireNoDebt("roulettePrices", prize.values);
 }
 
 }  // namespace
@@ -108,22 +153,12 @@ void ValidateItems(std::string_view name, const List<StoreItemDefinition>& items
 void GameBalance::Validate() const {
     ValidateLengths(*this);
     ValidatePriceTracks(*this);
+    ValidateGoods(*this);
     for (const int skin : unitsSkin) RequireIndex("unitsSkin", skin, kEnemyModels);
     RequireIndex("heroUnlockId", heroUnlockId, kHeroCount);
     RequireIndex("upgradeHeroWithRubiesPrice", upgradeHeroWithRubiesPrice.Count() - 1, kHeroCount);
-    for (const auto& pack : gemsPacks) ValidateItems("gemsPacks", pack.items);
-    for (const auto& pack : potionPacks) ValidateItems("potionPacks", pack.items);
-    for (const auto& pack : heroesPacks) ValidateItems("heroesPacks", pack.items);
-    for (const auto& pack : offerPacks) ValidateItems("offerPacks", pack.items);
-    for (const OfferDefinition* offer : {&starterPack, &specialOffer, &weekendOffer}) {
-        if (offer->enable) ValidateItems(offer->name, offer->items);
-    }
-    for (const BoostDefinition& boost : boostDefinitions) {
-        for (const std::string& type : boost.boostTypes) {
-            if (!ParseEnum<BoostType>(type))
-                throw Error("The balance's \"boostTypes\" name no boost with \"{}\"", type);
-        }
-    }
+    RequireNoDebt("waveUnitsEnemy_Gold_Base", waveUnitsEnemy_Gold_Base);
+    RequireNoDebt("waveUnitsEnemy_Gold_Increment", waveUnitsEnemy_Gold_Increment);
 }
 
 }  // namespace vallum

@@ -87,7 +87,7 @@ void SorcererTowerController::SaveStamp(int potionId) {
 void SorcererTowerController::SetNotification() {
     quarnEngine->CancelNotification(SORCERERTOWER_NOTIFICATION_ID);
     if (!notificationWanted() || !potionDefinition) return;
-    quarnEngine->SetRepeatNotification(GetPotionCraftTime() * 60, kSecondsBetweenReminders,
+    quarnEngine->SetRepeatNotification(ToInt(GetPotionCraftTime() * 60.0), kSecondsBetweenReminders,
                                        Translate("SORCERERTOWER/notification_title"),
                                        Translate("SORCERERTOWER/notification_body"), SORCERERTOWER_NOTIFICATION_ID);
 }

@@ -61,10 +61,13 @@ TEST(GameBalance, CompletionFillsWhatIsNotGivenAndBoundsIt) {
     EXPECT_NO_THROW(remote.Validate());
 }
 
-TEST(GameBalance, ListsTooShortForTheirReadersAreRefused) {
-    for (const char* text : {R"({"colony_cost": [1]})", R"({"waveUnitsEnemy_Gold_Base": [3]})", R"({"gemsPacks": []})",
-                             R"({"upgradeDefinition": {}})", R"({"upgradeHeroMax": 999})", R"({"heroUnlockId": 4})",
-                             R"({"heroesPacks": [{"items": [{"item": "hero", "itemId": "9"}]}]})"}) {
+TEST(GameBalance, WhatWouldMisleadItsReadersIsRefused) {
+    for (const char* text :
+         {R"({"colony_cost": [1]})", R"({"waveUnitsEnemy_Gold_Base": [3]})", R"({"gemsPacks": []})",
+          R"({"upgradeDefinition": {}})", R"({"upgradeHeroMax": 999})", R"({"heroUnlockId": 4})",
+          R"({"waveUnitsEnemy_Gold_Base": [3, 3, -3, 3]})", R"({"buffDefinitions": [{"buffTypes": ["potionhp"]}]})",
+          R"({"subscriptions": [{"items": [{"item": "hero", "itemId": "-1"}]}]})",
+          R"({"heroesPacks": [{"items": [{"item": "hero", "itemId": "9"}]}]})"}) {
         EXPECT_THROW(Completed(text).Validate(), Error) << text;
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFiles.h"
+#include "engine/storage/Settings.h"
 #include "framework/QuarnInjector.h"
 #include "fuzz/Mutator.h"
 #include "host/WebClient.h"
@@ -131,6 +132,8 @@ void PlayOnBalance(Mutator& mutator, Tally& tally) {
     Log::Info("damage: {}", Json::diff(sound, balance).dump());
     DataFiles::Write("services/remote-config.json",
                      Json{{"balance_v3_sufix", "fuzz"}, {"balance_v3_fuzz", balance}}.dump());
+    // Without the cloud window the monkey cannot reset the game, and not every balance can carry the tutorial.
+    Settings::SetBool("services.signIn", false);
     PrepareSave(mutator);
     ReachBattleScene();
     Play(mutator);

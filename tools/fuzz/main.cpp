@@ -16,6 +16,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "fuzz/Mutator.h"
 #include "fuzz/Targets.h"
 
@@ -39,8 +41,10 @@ constexpr unsigned kPatience = 240;
         Startup::Begin(folder / "data", false);
         Mutator mutator(seed);
         target.round(mutator, tally);
-        Startup::End();
     });
+    if (Log::ExceptionCount() > 0) Guarded([&] { Renderer::SaveScreenshot(folder / "screen.png"); });
+    Guarded(Startup::End);
+    if (Window::IsOpen()) Window::Close();
     std::exit(Log::ExceptionCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
@@ -54,7 +58,7 @@ std::string FirstTrouble(const fs::path& log) {
     return "it crashed";
 }
 
-/// The game's state is static, so each round gets a process of its own. The folder of one that fails is kept.
+/// The game's state is static, so each round gets a process of its own. One that fails leaves its log and screen.
 bool Passes(const Target& target, std::uint64_t seed, Tally& tally) {
     std::string folder = fs::temp_directory_path() / "vallum-fuzz-XXXXXX";
     if (!mkdtemp(folder.data())) throw Error("Cannot make {}", folder);
@@ -68,7 +72,7 @@ bool Passes(const Target& target, std::uint64_t seed, Tally& tally) {
         return true;
     }
     const bool hung = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
-    fmt::print("{} --seed {}: {} (see {}/log)\n", target.name, seed, hung ? "it hung" : FirstTrouble(folder + "/log"),
+    fmt::print("{} --seed {}: {} (see {})\n", target.name, seed, hung ? "it hung" : FirstTrouble(folder + "/log"),
                folder);
     return false;
 }
