@@ -4,7 +4,7 @@
 #     tools/tour.sh FOLDER [SIZE [LANGUAGE [VISIT...]]]        tools/tour.sh /tmp/tour 1024x768 de store pause
 #
 # The visits are in tools/tour.json. Each starts the pilot on a "save" of tests/play/saves with some "changes", perhaps
-# with other "settings" and another "balance", and plays its "steps": the pilot's commands, and `look NAME [S]`
+# with other "settings" and changes to the "balance", and plays its "steps": the pilot's commands, and `look NAME [S]`
 # wherever there is something to see after 1.2 (or S) seconds. FOLDER gets NAME.png for each, and contact sheets.
 # jq writes 5.0 as 5, so a float among the changes needs a fraction. Needs jq and ImageMagick.
 set -uo pipefail
@@ -18,15 +18,16 @@ trap 'rm -r "$work"' EXIT
 
 # ask VISIT FILTER: a part of that visit's description.
 ask() {
-    jq -r --arg language "$language" --arg saves "$root/tests/play/saves" --arg out "$out" ".\"$1\" | $2" \
-        "$root/tools/tour.json"
+    jq -r --arg language "$language" --arg saves "$root/tests/play/saves" --arg out "$out" \
+        --slurpfile packaged "$root/assets/localGameBalance.json" ".\"$1\" | $2" "$root/tools/tour.json"
 }
 
 play() {
     local data=$work/$1
     mkdir -p "$data/services"
     ask "$1" '(.settings // {}) + {device: {language: $language}}' >"$data/settings.json"
-    ask "$1" '{balance_v3_sufix: "tour", balance_v3_tour: (.balance // {} | tojson)}' >"$data/services/remote-config.json"
+    ask "$1" '{balance_v3_sufix: "tour", balance_v3_tour: ($packaged[0] + .balance | tojson)}' \
+        >"$data/services/remote-config.json"
     ask "$1" 'if .save then .changes + {extends: "\($saves)/\(.save).json", selectedLanguage: $language} else {} end' \
         >"$data/save.json"
     ask "$1" '.steps | join("; ") | gsub("look (?<name>[a-z-]+) ?(?<s>[0-9.]+)?"; "wait \(.s // 1.2); shot \($out)/\(.name).png; ui")

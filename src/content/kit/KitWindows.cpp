@@ -6,7 +6,7 @@ WindowParts Window(Object& root, const WindowPlan& plan) {
     root.Add<Canvas>(plan.order);
     // A large window leaves only scraps of the screen's bars in view, so it hides them better.
     constexpr float kLargeWidth = 1100;
-    Image& shade = Shade(root, "shade", plan.size.x >= kLargeWidth ? kShade.WithAlpha(0.86f) : kShade);
+    Image& shade = Shade(root, "shade", plan.size.x >= kLargeWidth ? kShade.WithAlpha(0.78f) : kShade);
 
     Object& frame = Box(root, "frame", Place::Centered({0, -16}, plan.size));
     PopIn(frame);

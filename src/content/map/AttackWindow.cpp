@@ -113,7 +113,7 @@ UIWindowAttack::Tab AddTab(Object& list, std::string name, int index, Kit::Art i
     Image& glow = Kit::Picture(button, "glow", Kit::TabSprite(true), Place::Fill());
     Image& picture = Kit::Picture(button, "icon", icon, Place::Top(5, 38));
     button.Owner().Add<FadeButtonChild>().child =
-        Kit::Caption(button, key, Kit::kLight.Sized(15), Place::Bottom(4, 20, 7));
+        Kit::Caption(button, key, Kit::kLight.Sized(15), Place::Bottom(4, 20, 10));
     return {button, picture, button.face, glow.Owner()};
 }
 

@@ -13,7 +13,7 @@ Object& AddFace(Object& column, std::string name, int level, Kit::Surface surfac
     Kit::Caption(face, "MAP/colony_level" + ToText(level), Kit::kHeading.Sized(24), Place::Top(12, 32, 10));
     Object& stars = Kit::Row(face, "stars", Place::Top(46, 26), 0);
     for (int star = 0; star <= level; ++star) {
-        Kit::Picture(stars, "star", reached ? "map/level_on" : "map/level_off", Place::Sized(26, 26));
+        Kit::Picture(stars, "star", reached ? "icons/star" : "icons/star_empty", Place::Sized(26, 26));
     }
     Kit::Picture(face, "picture", "scenes/colony" + ToText(level), Place::Top(74, 160, 8));
     return face.Owner();

@@ -43,7 +43,7 @@ public:
 
 private:
     static bool IsUnderName(Vec3 fromTown) {
-        return std::abs(fromTown.x) < 0.4f && fromTown.y < 0.05f && fromTown.y > -0.33f;
+        return std::abs(fromTown.x) < 0.4f && fromTown.y < 0.05f && fromTown.y > -0.38f;
     }
 
     Cities cities_;
@@ -103,18 +103,18 @@ void AddLooks(CityIcon& city, int size) {
     }
     city.bannerRenderer =
         AddPicture(root, "banner", city.spriteIcon[0], Vec2(0), city.isMainCity ? kCapitalWidth : kTownWidth, kTowns);
-    city.labelRenderer = AddPicture(root, "label", Sprite("map/label"), {0, -0.27f}, 0.29f, kPlates);
+    city.labelRenderer = AddPicture(root, "label", Sprite("map/label"), {0, -0.3f}, 0.29f, kPlates);
     city.labelText = AddLetters(city.labelRenderer->Owner(), "", Vec2(0), 0.14f);
 
     city.spriteUpgrade = {Sprite("map/level_off"), Sprite("map/level_on")};
     for (int level = 0; level <= CityIcon::kTopLevel; ++level) {
-        const Vec2 position(0.11f * (level - CityIcon::kTopLevel / 2), -0.28f);
+        const Vec2 position(0.11f * (level - CityIcon::kTopLevel / 2), -0.33f);
         city.rendererUpgrade[level] = AddPicture(root, "level", city.spriteUpgrade[0], position, 0.145f, kPlates);
     }
     if (city.isMainCity) {
         AddLetters(root, city.cityName, {0, -0.62f}, 0.25f).color = Kit::kGold;
     } else {
-        AddLetters(root, city.cityName, {0, -0.43f}, 0.15f);
+        AddLetters(root, city.cityName, {0, -0.48f}, 0.15f);
     }
 
     city.prefabCharacterIcon = {Template(), Mark(Kit::Hue::Red, Sprite("icons/kind_mercenary")),
