@@ -30,7 +30,7 @@ play() {
         >"$data/services/remote-config.json"
     ask "$1" 'if .save then .changes + {extends: "\($saves)/\(.save).json", selectedLanguage: $language} else {} end' \
         >"$data/save.json"
-    ask "$1" '.steps | join("; ") | gsub("look (?<name>[a-z-]+) ?(?<s>[0-9.]+)?"; "wait \(.s // 1.2); shot \($out)/\(.name).png; ui")
+    ask "$1" '.steps | join("; ") | gsub("look (?<name>[a-z0-9-]+) ?(?<s>[0-9.]+)?"; "wait \(.s // 1.2); shot \($out)/\(.name).png; ui")
               | split("; ")[]' >"$data/script"
     # Each line that comes out of jq is what went wrong with that command. The first failure ends the visit.
     "$root/build/vallum-pilot" --data-dir "$data" --save "$data/save.json" --size "$size" --time 1767787200 \

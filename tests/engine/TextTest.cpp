@@ -52,7 +52,7 @@ TEST(Text, CasingFollowsTheLanguage) {
 TEST(Text, TranslationFallsBackToEnglishThenToTheKey) {
     LogCapture log;
     Translation::SetLanguage("../no such language");
-    EXPECT_EQ(Translate("SAVE/damaged_title"), "Damaged save");
+    EXPECT_EQ(Translate("STARTUP/damaged_title"), "Damaged save");
     EXPECT_EQ(Translate("no/key") + Translate("no/key"), "no/keyno/key");
     EXPECT_EQ(log.lines.size(), 1u);
 }

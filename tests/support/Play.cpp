@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/text/Strings.h"
+#include "support/LogCapture.h"
 
 namespace vallum {
 namespace {
@@ -157,9 +158,11 @@ void Play::TearDown() {
         if (at != log.npos && log.substr(at, length).find(expected) != log.npos) log.erase(at, length);
         EXPECT_NE(at, log.npos) << "No exception line holds " << expected;
     }
-    for (const char* trouble : {"exception: ", "Sanitizer", "runtime error: "}) {
+    std::vector<std::string> troubles = kMissingAssetLines;
+    troubles.insert(troubles.end(), {"exception: ", "Sanitizer", "runtime error: "});
+    for (const std::string& trouble : troubles) {
         const std::size_t at = log.find(trouble);
-        EXPECT_EQ(at, log.npos) << log.substr(std::min(at, log.size()), 1500);
+        EXPECT_EQ(at, log.npos) << log.substr(log.rfind('\n', at) + 1, 1500);
     }
     if (HasFailure())
         fmt::print("The game's log ended with:\n{}", log.substr(log.size() - std::min<std::size_t>(log.size(), 1500)));

@@ -17,7 +17,7 @@ namespace vallum {
 ///         EXPECT_EQ(Get("playerWave"), 2);
 ///     }
 ///
-/// A command that fails ends the test, and so does an exception line in the game's log.
+/// A command that fails ends the test, and so does a log line that tells of an exception or a missing asset.
 class Play : public testing::Test {
 protected:
     using Json = nlohmann::json;

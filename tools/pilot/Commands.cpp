@@ -83,7 +83,8 @@ void ListWidgets(const Words&, Json& answer) {
                             {RoundToInt(widget.rect.min.x), RoundToInt(Screen::Height() - widget.rect.max.y),
                              RoundToInt(size.x), RoundToInt(size.y)}},
                            {"tappable", widget.tapPoint.has_value()},
-                           {"overflows", widget.overflows}});
+                           {"overflows", widget.overflows},
+{"textSize", widget.textSize}});
     }
 }
 

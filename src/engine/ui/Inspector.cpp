@@ -50,7 +50,7 @@ List<WidgetReport> Widgets() {
         if (!label && !HandlerOn<PointerHandler>(object) && !HandlerOn<DragHandler>(object)) continue;
         if (spot.alpha <= 0 || spot.ScreenRect().Intersection(spot.clip).IsEmpty()) continue;
         reports.push_back({spot.object, object.name, label ? label->text() : TextsOn(object), spot.ScreenRect(),
-                           FindTapPoint(spots, spot), label && label->Overflows()});
+                           FindTapPoint(spots, spot), label && label->Overflows(), label ? label->FittedSize() : 0});
     }
     return reports;
 }

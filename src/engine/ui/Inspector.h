@@ -19,6 +19,8 @@ struct WidgetReport {
     std::optional<Vec2> tapPoint;
     /// It is a label whose text does not fit, even shrunk.
     bool overflows = false;
+    /// The size of a label's letters after shrinking, in the units of the layout; 0 for anything else.
+    float textSize = 0;
 };
 
 /// What is on the screen, for the pilot and for tests.

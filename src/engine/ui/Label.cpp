@@ -66,6 +66,10 @@ bool Label::Overflows() const {
     return FitInto(AreaOf(Owner()).Size()).overflows;
 }
 
+float Label::FittedSize() const {
+    return FitInto(AreaOf(Owner()).Size()).size;
+}
+
 float Label::PreferredHeight() const {
     return MeasureText(text(), Format(style_.size, AreaOf(Owner()).Width())).y;
 }

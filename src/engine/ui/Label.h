@@ -52,6 +52,8 @@ public:
 
     /// Whether it sticks out of its box even at the smallest size.
     bool Overflows() const;
+    /// The size that it has after shrinking.
+    float FittedSize() const;
     /// The height that the text needs at its full size.
     float PreferredHeight() const;
     /// The number of the link at that point of the screen, from 0, or -1.
