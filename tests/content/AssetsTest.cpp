@@ -109,7 +109,8 @@ bool StandsFor(const std::string& literal, const std::string& name) {
     if (!name.starts_with(stem)) return false;
     if (stem != literal) return name.ends_with(literal.substr(literal.rfind('}') + 1));
     const char next = name[stem.size()];
-    return next == '\0' || next == '_' || std::isdigit(next) || std::isupper(next) || stem.ends_with('_') || stem.ends_with('/');
+    return next == '\0' || next == '_' || std::isdigit(next) || std::isupper(next) || stem.ends_with('_') ||
+           stem.ends_with('/');
 }
 
 TEST(Assets, EveryKeyTemplatePictureAndSoundThatTheCodeNamesExists) {

@@ -38,11 +38,12 @@ protected:
             const std::string text = widget["text"];
             const float size = widget["textSize"];
             if (size == 0 || text.empty()) continue;
-            const char* fault = widget["overflows"]              ? "overflows"
+            const char* fault = widget["overflows"]            ? "overflows"
                                 : size < kSmallestReadableText ? "is too small"
                                 : text.find('{') != text.npos  ? "has an empty placeholder"
                                                                : nullptr;
-            if (fault) ADD_FAILURE() << fmt::format("{} {}: \"{}\" {} (size {})", GetParam().code, place, text, fault, size);
+            if (fault)
+                ADD_FAILURE() << fmt::format("{} {}: \"{}\" {} (size {})", GetParam().code, place, text, fault, size);
         }
     }
 

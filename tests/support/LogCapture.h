@@ -9,7 +9,8 @@
 namespace vallum {
 
 /// Parts of the lines that the game logs when it asks for a text, a picture or a sound that it does not have.
-inline const std::vector<std::string> kMissingAssetLines{"There is no text for", "Missing picture: ", "\" is missing: "};
+inline const std::vector<std::string> kMissingAssetLines{"There is no text for",
+                                                         "Missing picture: ", "\" is missing: "};
 
 /// Collects the lines that are logged while it lives.
 class LogCapture {

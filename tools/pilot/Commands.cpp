@@ -84,7 +84,7 @@ void ListWidgets(const Words&, Json& answer) {
                              RoundToInt(size.x), RoundToInt(size.y)}},
                            {"tappable", widget.tapPoint.has_value()},
                            {"overflows", widget.overflows},
-{"textSize", widget.textSize}});
+                           {"textSize", widget.textSize}});
     }
 }
 
