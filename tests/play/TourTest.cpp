@@ -22,9 +22,10 @@ protected:
         Json settings = visit.value("settings", Json::object());
         settings["device"]["language"] = GetParam().code;
         WriteFile("settings.json", settings.dump());
-        const std::string balance = visit.value("balance", Json::object()).dump();
+        Json balance = Json::parse(Application::ReadAsset("localGameBalance.json"));
+        balance.update(visit.value("balance", Json::object()));
         WriteFile("services/remote-config.json",
-                  Json{{"balance_v3_sufix", "tour"}, {"balance_v3_tour", balance}}.dump());
+                  Json{{"balance_v3_sufix", "tour"}, {"balance_v3_tour", balance.dump()}}.dump());
         if (!visit.contains("save")) return Launch();
 
         Json changes = visit.value("changes", Json::object());

@@ -39,7 +39,7 @@ void BuildCell(Object& root, float width) {
     // The store lifts the free hero's button over the adviser.
     cell.btnFree->Owner().Add<Canvas>(Kit::Order::kWindow);
     cell.txtSoon = Kit::Counter(root, "txtSoon", "icons/lock", Place::Bottom(22, 34, 22));
-    Label& owned = Kit::Counter(root, "owned", "ui/tick", Place::Bottom(22, 34, 22));
+    Label& owned = Kit::Counter(root, "owned", "ui/tick", Place::Bottom(22, 34, 14));
     owned.SetKey("STORE/owned");
 
     const Place corner = Place::At(Anchor::kRight, {-8, 44}, {76, 26});

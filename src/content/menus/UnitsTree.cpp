@@ -98,7 +98,7 @@ void BuildLine(UIUnitsTechnology& window, const UnitLine& line, Object& links, O
 }
 
 Label& BuildMatchUp(Object& panel, const char* name, const char* key, Color color, float top) {
-    Kit::Caption(panel, key, Kit::kHeading.Sized(16).Left().Colored(color), FromCorner(18, top, {90, 42}));
+    Kit::Caption(panel, key, Kit::kHeading.Sized(16).Left().Colored(color), FromCorner(18, top, {84, 42}));
     return Kit::Text(panel, name, Kit::kBody.Sized(16).Upper().Left(), FromCorner(108, top, {204, 42}));
 }
 
