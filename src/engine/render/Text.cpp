@@ -203,3 +203,10 @@ cairo_scaled_font_t* FontByNumber(int font) {
 }
 
 }  // namespace vallum
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps its caches to the end, behind offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
