@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -44,9 +45,17 @@ TEST_F(Storage, ValuesKeepTheirTypesAcrossStarts) {
     EXPECT_EQ(log.CountContaining("\"stamp\""), 1);
 }
 
-TEST_F(Storage, ANullInTheFileDoesNotPassForAMissingKey) {
+TEST_F(Storage, ANotANumberIsRefusedAndANullDoesNotPassForAMissingKey) {
     Start();
-    Prefs::SetFloat("gold", std::nanf(""));  // which the database keeps as a null
+    Prefs::SetFloat("gold", 3);
+    Prefs::SetFloat("gold", std::nanf(""));
+    EXPECT_EQ(Prefs::GetFloat("gold"), 3);
+    Prefs::Close();
+
+    sqlite3* database = nullptr;
+    sqlite3_open((folder.Path() / "progress.db").c_str(), &database);
+    sqlite3_exec(database, "UPDATE prefs SET value = NULL", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
     Start();
     EXPECT_TRUE(Prefs::HasKey("gold"));
     EXPECT_EQ(Prefs::GetFloat("gold", 5), 5);

@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Error.h"
@@ -72,6 +73,9 @@ void SetBool(std::string_view key, bool value) {
 }
 
 void Set(std::string_view key, Value value) {
+    if (const float* number = std::get_if<float>(&value); number && std::isnan(*number)) {
+        return Log::Error("\"{}\" keeps its value, since the new one is not a number", key);
+    }
     auto found = values.find(key);
     if (found == values.end()) {
         found = values.emplace(key, std::move(value)).first;
