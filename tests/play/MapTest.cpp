@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/Enums.h"
 #include "engine/core/Application.h"
 #include "engine/core/List.h"
 #include "engine/text/Format.h"
@@ -250,6 +251,16 @@ TEST(CityTable, EveryCityIsReachedByRoadStandsClearAndIsStrongerThanTheLast) {
             EXPECT_GT(std::hypot(gap("x"), gap("y")), 1.1f) << i << " and " << other;
             EXPECT_EQ(roads.Contains(other), std::ranges::count(cities[other]["roads"], nlohmann::json(i)) > 0) << i;
         }
+    }
+}
+
+/// The conversion of old saves relies on these cities.
+TEST(CityTable, TheMercenariesLiveWhereOldSavesExpectThem) {
+    const auto cities = nlohmann::json::parse(Application::ReadAsset("cities.json"));
+    int mercenary = 0;
+    for (const int city : {6, 19, 31, 42, 53, 66, 76, 82, 88}) {
+        EXPECT_EQ(cities[city]["character"].get<CityCharacter>(), CityCharacter::Mercenary) << city;
+        EXPECT_EQ(cities[city]["characterIndex"], mercenary++) << city;
     }
 }
 
