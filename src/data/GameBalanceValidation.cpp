@@ -132,6 +132,8 @@ void ValidateGoods(const GameBalance& balance) {
         ValidateItem(offer->name, offer->bonus);
     }
     for (const SubscriptionDefinition& subscription : balance.subscriptions) {
+        RequireIndex("subscriptionType", static_cast<int>(subscription.subscriptionType),
+                     kEnumNames<SubscriptionType>.Count());
         ValidateItem("subscriptions", subscription.bonus);
         for (const TimeLapseDefinition& track : subscription.items) {
             const bool hasList = track.itemId.empty() && !track.rewardIds.empty();

@@ -65,7 +65,8 @@ TEST(GameBalance, WhatWouldMisleadItsReadersIsRefused) {
     for (const char* text :
          {R"({"colony_cost": [1]})", R"({"waveUnitsEnemy_Gold_Base": [3]})", R"({"gemsPacks": []})",
           R"({"upgradeDefinition": {}})", R"({"upgradeHeroMax": 999})", R"({"heroUnlockId": 4})",
-          R"({"waveUnitsEnemy_Gold_Base": [3, 3, -3, 3]})", R"({"buffDefinitions": [{"buffTypes": ["potionhp"]}]})",
+          R"({"waveUnitsEnemy_Gold_Base": [3, 3, -3, 3]})", R"({"subscriptions": [{"subscriptionType": 2}]})",
+          R"({"buffDefinitions": [{"buffTypes": ["potionhp"]}]})",
           R"({"subscriptions": [{"items": [{"item": "hero", "itemId": "-1"}]}]})",
           R"({"heroesPacks": [{"items": [{"item": "hero", "itemId": "9"}]}]})"}) {
         EXPECT_THROW(Completed(text).Validate(), Error) << text;
