@@ -1,6 +1,7 @@
 #include "battle/MainController.h"
 #include "battle/Touch_Battle.h"
 #include "battle/UpgradesController.h"
+#include "battle/WarfareZone.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/ResourcesConstants.h"
@@ -290,6 +291,7 @@ void UIController::LoseInvasion() {
 }
 
 void UIController::ShowBanner(const char* path, SfxUI sound, bool atHome) {
+    warfareZone->DestroyTarget(true, kZero);
     isShowingAnimation = true;
     sfxUIController->PlaySound(sound);
     Instantiate(path)->Get<SimpleAnimationDestroy>()->destroySignal.AddSingleCallback(

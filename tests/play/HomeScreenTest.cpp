@@ -135,8 +135,8 @@ TEST_F(HomeScreen, AWaveRunsFastPausesInTheBackgroundAndCanBeGivenUpWhileAiming)
     EXPECT_FALSE(Widget("BATTLE/aim").is_null());
     Run("back; tap buttonObjectExitWave; tap ButtonPressYesWave; wait 1");
     EXPECT_EQ(Text("bannerTitle"), "DEFEAT");
-    Run("until castleButton 10");
     EXPECT_TRUE(Widget("BATTLE/aim").is_null());
+    Run("until castleButton 10");
     EXPECT_EQ(Get("playerWave"), 61);
     ExpectWhole();
 }
