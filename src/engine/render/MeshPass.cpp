@@ -144,9 +144,10 @@ void MeshPass::BuildMissingModels() {
 void MeshPass::GatherItems(List<Item>& scenery, List<Item>& moving) {
     BuildMissingModels();
     MeshRenderer::ForEachRunning([&](const MeshRenderer& renderer) {
-        if (!renderer.visible) return;
         const auto found = models_.find(renderer.Name());
+        // A hidden model counts as used, or it would be dropped and built again.
         found->second.lastUse = frame_;
+        if (!renderer.visible) return;
 
         Item item{&found->second, renderer.Owner().Matrix(), renderer.color, Vec2(0)};
         if (!renderer.sharedMaterials.empty() && renderer.sharedMaterials[0]) {
