@@ -89,10 +89,6 @@ float FigureRunSpeed(std::string_view id) {
     return Look::Of(id).runSpeed;
 }
 
-bool FigureShootsArrows(std::string_view id) {
-    return Look::Of(id).shootsArrows;
-}
-
 Sprite FigurePortrait(std::string_view id) {
     return Still("portrait", id, &Look::portraitBox);
 }

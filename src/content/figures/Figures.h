@@ -43,7 +43,6 @@ std::vector<FigureClipInfo> FigureClips(std::string_view id);
 
 /// The units a second at which the feet of "Run" do not slide.
 float FigureRunSpeed(std::string_view id);
-bool FigureShootsArrows(std::string_view id);
 
 /// Where an archer's feet go in an elephant's howdah: this high, and within a third of a unit of the middle.
 constexpr float kHowdahFloor = 2.85f;

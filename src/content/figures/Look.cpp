@@ -133,7 +133,6 @@ std::unique_ptr<Look> ReadLook(const std::string& id) {
     auto look = std::make_unique<Look>();
     look->scale = figure.value("scale", 1.0f);
     look->sortingBias = figure.value("sortingBias", 0.0f);
-    look->shootsArrows = figure.value("arms", "") == "bow";
 
     Json colors = FigureTable().at("materials");
     colors.merge_patch(figure.value("colors", Json::object()));

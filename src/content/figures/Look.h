@@ -33,7 +33,6 @@ struct Look {
     float scale = 1;
     float runSpeed = 0;
     float sortingBias = 0;
-    bool shootsArrows = false;
     Vec2 shadow{0};
     /// What pictures show of it, y down.
     Rect portraitBox, pictureBox;

@@ -37,10 +37,6 @@ void Animator::SetTrigger(std::string_view name) {
     if (const int state = IndexOf(name); state != kNone) triggered_ = state;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    if (triggered_ != kNone && graph_->states[triggered_].name == name) triggered_ = kNone;
-}
-
 void Animator::Play(std::string_view state, float progress) {
     const int index = IndexOf(state);
     if (index == kNone) throw Error("\"{}\" has no animation \"{}\"", Owner().name, state);

@@ -25,12 +25,10 @@ public:
     /// Runs its pose functions in every frame, drawn or not: for parts whose place the rules read.
     bool posesUndrawn = false;
 
-    const std::shared_ptr<const AnimationGraph>& Graph() const { return graph_; }
     void SetGraph(std::shared_ptr<const AnimationGraph> graph);
 
     /// A trigger that the graph does not know is ignored.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     /// Enters a state at once. An unknown name throws.
     void Play(std::string_view state, float progress = 0);
     void SetFloat(std::string_view name, float value);

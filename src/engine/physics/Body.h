@@ -20,8 +20,7 @@ public:
     float friction = 4;
 
     /// A kinematic body moves only by `MovePosition`; it pushes others and is not pushed.
-    bool Kinematic() const { return kinematic_; }
-    /// Stops it. A body that is set free feels anew whatever it touches.
+    /// A change either way stops it, and a body that is set free feels anew whatever it touches.
     void SetKinematic(bool kinematic);
 
     /// Acts for the next step.

@@ -54,16 +54,6 @@ void Painter::Fill(const Rect& rect, Color color) {
     if (!rect.IsEmpty()) Put(batch_.atlas.White(), rect, kWhole, color);
 }
 
-void Painter::FillGradient(const Rect& rect, Color bottom, Color top) {
-    const Region white = batch_.atlas.White();
-    const auto corner = [&](Vec2 at, Color color) {
-        return QuadBatch::Vertex{{transform * rect.At(at), 0}, white.uv.Center(), QuadBatch::Premultiplied(color)};
-    };
-    batch_.state.greyed = greyed;
-    batch_.Add(white.texture,
-               {corner({0, 0}, bottom), corner({0, 1}, top), corner({1, 1}, top), corner({1, 0}, bottom)});
-}
-
 void Painter::Draw(Sprite sprite, const Rect& rect, Color tint) {
     DrawPart(sprite, rect, kWhole, tint);
 }

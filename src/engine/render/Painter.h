@@ -26,7 +26,6 @@ public:
     void ClearClip();
 
     void Fill(const Rect& rect, Color color);
-    void FillGradient(const Rect& rect, Color bottom, Color top);
     /// Stretched over the rectangle.
     void Draw(Sprite sprite, const Rect& rect, Color tint = {});
     /// The sprite's border keeps its size (times `borderScale`; less where the rectangle is too small for it).

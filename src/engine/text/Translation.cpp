@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 constexpr const char* kEnglish = "en";
 
 std::string language = kEnglish;
-int changeCount = 0;
 std::optional<StringMap<std::string>> table;
 std::set<std::string, std::less<>> reportedAsMissing;
 
@@ -59,15 +58,6 @@ void Translation::SetLanguage(std::string_view code) {
     if (code == language) return;
     language = code;
     table.reset();
-    ++changeCount;
-}
-
-bool Translation::Has(std::string_view key) {
-    return Table().contains(key);
-}
-
-int Translation::ChangeCount() {
-    return changeCount;
 }
 
 std::string Translate(std::string_view key) {

@@ -13,9 +13,6 @@ namespace Translation {
 /// The code of the current language; "en" at first. What a language lacks is shown in English.
 const std::string& Language();
 void SetLanguage(std::string_view code);
-bool Has(std::string_view key);
-/// Goes up whenever the language changes, for labels to watch.
-int ChangeCount();
 
 }  // namespace Translation
 

@@ -25,8 +25,10 @@ nlohmann::json Read(const std::string& name);
 /// Replaces the file in one step. A failure is logged.
 bool Write(const std::string& name, const nlohmann::json& content);
 
-/// `Read` into a record that converts from JSON. A file of another shape counts as damaged.
+/// Renames the file to `<name>.damaged`.
 void SetAside(const std::string& name);
+
+/// `Read` into a record that converts from JSON. A file of another shape counts as damaged.
 template <class Record>
 Record ReadAs(const std::string& name) {
     try {
