@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "data/EnumNames.h"
 #include "data/GeneralTechnologies.h"
 #include "engine/core/Time.h"
 #include "support/PackagedBalance.h"
@@ -16,10 +17,12 @@ using Sub = CohortSubType;
 
 TEST(Formulas, FactionsAndDifficultyByWave) {
     const std::tuple<int, Faction, float> cases[] = {
-        {2, Faction::Goblins, 0.4f},      {3, Faction::Goblins, 0.9f},       {100, Faction::Goblins, 1},
-        {101, Faction::Skeletons, 0.95f}, {111, Faction::Skeletons, 0.975f}, {350, Faction::Skeletons, 1},
+        {2, Faction::Goblins, 0.4f},      {3, Faction::Goblins, 0.9f},       {20, Faction::Goblins, 0.9f},
+        {21, Faction::Goblins, 1},        {100, Faction::Goblins, 1},        {101, Faction::Skeletons, 0.95f},
+        {110, Faction::Skeletons, 0.95f}, {111, Faction::Skeletons, 0.975f}, {350, Faction::Skeletons, 1},
         {351, Faction::Wolves, 0.9f},     {800, Faction::Wolves, 0.9f},      {801, Faction::Orcs, 0.775f},
-        {1090, Faction::Orcs, 0.81f},     {5000, Faction::Orcs, 0.825f},
+        {970, Faction::Orcs, 0.8f},       {1090, Faction::Orcs, 0.81f},      {1091, Faction::Orcs, 0.825f},
+        {5000, Faction::Orcs, 0.825f},
     };
     for (const auto& [wave, faction, factor] : cases) {
         EXPECT_EQ(GetFaction(wave), faction) << wave;
@@ -95,6 +98,27 @@ TEST(Formulas, Colonies) {
     EXPECT_EQ(GetUpgradeCostColony(2, 99), 40);
 }
 
+TEST(Formulas, GemBandsColonyFloorAndLevelCap) {
+    // Levels 0 to 19 cost the first band, 20 to 39 the second, and 80 or more the last.
+    gameBalance.heroesPrices = {10, 20, 30, 40, 50};
+    for (const auto& [level, price] : {std::pair{0, 10}, {19, 10}, {20, 20}, {79, 40}, {80, 50}, {300, 50}}) {
+        Progress::HeroeLvl[1] = level;
+        EXPECT_EQ(GetHeroPrice(1), price) << level;
+    }
+
+    // (0 + 1 x (2 + 1)) / 5 = 0.6 gold a minute is paid as 1.
+    gameBalance.colony_cost = {0, 2};
+    gameBalance.colonyIncomeMultiplier = 1;
+    EXPECT_EQ(GetIncomeColony(2, 0), 1);
+    EXPECT_EQ(GetIncomeColony(2, 4), 3);
+
+    // The eighteen other technologies of a new record count -1 x -1 each: 982 + 18 = 1000 points.
+    gameBalance.generalPowerLevelCap_WarCry = 982;
+    gameBalance.generalPowerCostUpgrade_WarCry = 1;
+    gameBalance.playerExperiencePointsPerLevel = 300;
+    EXPECT_EQ(GetUserLevelCap(), 5);
+}
+
 TEST(Formulas, TheExperienceTableSpreadsTheTotalOverTheLevels) {
     gameBalance = GameBalance::Packaged();
     int points = 0;
@@ -121,6 +145,39 @@ TEST(Formulas, PriceCurves) {
     EXPECT_EQ(GetUpgradeUnitPrice(Siege, Sub::None, 0), 35);
     EXPECT_EQ(GetUpgradeUnitPrice(Mixed, Sub::Spear, 2), 23);
     EXPECT_EQ(GetUpgradeUnitPrice(Mixed, Sub::None, 9), std::numeric_limits<int>::max());
+}
+
+TEST(Formulas, PriceLookUps) {
+    UpgradeDefinition& curves = gameBalance.upgradeDefinition;
+    curves.budgets = {1000, 2000, 3000, 4000};
+    curves.wallUpgrades = {2, 2};
+    curves.towerAmmoBigUpgrades = {3};
+    curves.heroeGladiatorUpgrades = curves.heroeDarkKingUpgrades = curves.heroeGoldenUpgrades = {2, 2, 2, 2};
+    curves.soldierUpgrades = {90};
+    upgradesModel.CalculateUpgrades();
+
+    EXPECT_EQ(upgradesModel.WallPrices(), (List<int>{58, 116, 155, 194}));
+    const std::tuple<int (UpgradesModel::*)(int) const, int, int> levels[] = {
+        {&UpgradesModel::GetWallPrice, 0, 58},         {&UpgradesModel::GetWallPrice, 3, 194},
+        {&UpgradesModel::GetWallPrice, 40, 194},       {&UpgradesModel::GetTowerAmmoBigPrice, 1, 8},
+        {&UpgradesModel::GetTowerAmmoBigPrice, 3, 25}, {&UpgradesModel::GetTowerAmmoBigPrice, 9, 25},
+    };
+    for (const auto& [price, level, expected] : levels) EXPECT_EQ((upgradesModel.*price)(level), expected) << level;
+
+    // A tier of weight 0 costs nothing; the Gladiator reads the Golden table and the Arcani the Gladiator's.
+    // Gladiator weights {6, 3, 2, 2}: 2000, 4000, then down to 3334, 2667. DarkKing {0, 3, 2, 2}: 0, 0, 2000, 4000.
+    // Golden {0, 0, 2, 2}: 0, 0, 0, 0, 2000.
+    gameBalance.heroesPrices = {7, 8, 9, 10, 11};
+    Progress::HeroeLvl[1] = 25;
+    const std::tuple<HeroeType, int, int> heroes[] = {
+        {HeroeType::Gladiator, 0, 0},          {HeroeType::Gladiator, 4, 2000},
+        {HeroeType::Arcani, 0, 2000},          {HeroeType::Arcani, 3, 2667},
+        {HeroeType::BarbarianCommander, 1, 0}, {HeroeType::BarbarianCommander, 2, 2000},
+        {HeroeType::RomanCommander, 5, 8},
+    };
+    for (const auto& [hero, level, expected] : heroes) {
+        EXPECT_EQ(upgradesModel.GetHeroePrice(static_cast<int>(hero), level), expected) << NameOf(hero) << level;
+    }
 }
 
 TEST(Formulas, OffersFollowTheCalendar) {

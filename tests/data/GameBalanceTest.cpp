@@ -2,6 +2,7 @@
 
 #include "data/EnemyPrefsController.h"
 #include "data/EnumNames.h"
+#include "data/StringConstants.h"
 #include "data/UnitKinds.h"
 #include "engine/core/Error.h"
 #include "support/LogCapture.h"
@@ -86,6 +87,74 @@ TEST(GameBalance, DiscountsHoldBetweenTheirEndsAndUnreadableOnesAreSkipped) {
     EXPECT_EQ(pack.GetPrice({2024, 1, 6}), 100);
     EXPECT_EQ(pack.items[0].itemType(), ItemType::NONE);
     EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(GameBalance, APackForMoneyKeepsItsPriceAndNamesAreReadOnce) {
+    StorePackDefinition pack = GameBalance::FromJson(R"({"specialOffer": {"price": 100,
+        "discounts": [{"discountStart": "2024/1/05 00:00:00", "discountEnd": "2024/1/05 23:59:59", "price": 80}]}})")
+                                   .specialOffer;
+    int price = 0;
+    EXPECT_TRUE(pack.GetDiscount({2024, 1, 5, 12}, price));
+    EXPECT_EQ(price, 80);
+    EXPECT_EQ(pack.GetPrice({2024, 1, 5, 12}), 100) << "the store sets the price of a pack bought with money";
+    pack.discounts.clear();
+    EXPECT_FALSE(pack.GetDiscount({2024, 1, 5, 12}, price));
+    EXPECT_EQ(price, 100);
+
+    for (const char* name : {"Gems", "GEMS", "gems"}) {
+        StoreItemDefinition item{name};
+        EXPECT_EQ(item.itemType(), ItemType::GEMS) << name;
+        item.item = "hero";
+        EXPECT_EQ(item.itemType(), ItemType::GEMS) << "the first reading holds";
+    }
+    EXPECT_FALSE((BoostDefinition{.boostTypes = {"XP"}}.isCompound()));
+    EXPECT_TRUE((BoostDefinition{.boostTypes = {"XP", "MONEY"}}.isCompound()));
+}
+
+TEST(GameBalance, KeysOfBoostsAreBuiltOnceByKind) {
+    using namespace StringConstants;
+    EXPECT_EQ(GetKeyBoostSave(BoostType::MONEY), "moneyBoost");
+    EXPECT_EQ(GetKeyBoostSave("Money"), "moneyBoost");
+    EXPECT_EQ(GetKeyBoughtBoostSave("hp"), "hasBoughtHpBoost");
+    EXPECT_EQ(GetKeyBoughtBoostSave("HP"), "hasBoughtHpBoost");
+    EXPECT_EQ(GetKeyBoostCloudSave(BoostType::RELOAD), "reloadBooster");
+    EXPECT_EQ(GetBoostLocKey("DAMAGE"), "STORE/damage_boost");
+    EXPECT_EQ(GetBoostDescriptionLocKey("Shield"), "STORE/shield_boost_description");
+}
+
+TEST(GameBalance, LookUpsByNameAndByWave) {
+    gameBalance.boostDefinitions = {{.name = "shield"}, {.name = "xp"}};
+    gameBalance.buffDefinitions = {{.id = "unitsdamage"}, {.id = "skilldamage"}};
+    gameBalance.fineTunings = {{.waveIndex = 10}, {.waveIndex = 37}};
+    gameBalance.potions = {{.potionName = "hp", .modifier = 0.25f}};
+    const auto& boosts = gameBalance.boostDefinitions;
+    for (const BoostDefinition* found :
+         {GetBoostDefinition("xp"), GetBoostDefinition("XP"), GetBoostDefinition(BoostType::XP)}) {
+        EXPECT_EQ(found, &boosts[1]);
+    }
+    EXPECT_EQ(GetBoostDefinition("catapult"), &boosts[0]);
+    EXPECT_EQ(GetBuffDefinition("skilldamage"), &gameBalance.buffDefinitions[1]);
+    EXPECT_EQ(GetBuffDefinition("SkillDamage"), &gameBalance.buffDefinitions[0]) << "ids are compared exactly";
+
+    PlayerPrefsController::playerWave = 37;
+    EXPECT_EQ(GetFineTuning(), &gameBalance.fineTunings[1]);
+    PlayerPrefsController::playerWave = 38;
+    EXPECT_EQ(GetFineTuning(), nullptr);
+
+    activatedPotions = {"HP", "", "hp"};
+    EXPECT_EQ(GetPotionsSelected("Hp"), 2);
+    EXPECT_EQ(GetTotalPotionsModifier("Hp"), 1.5f);
+    EXPECT_EQ(GetTotalPotionsModifier("damage"), 1);
+
+    PlayerPrefsController::SetBoostValue("xp", 1);
+    PlayerPrefsController::SetBoostValue("shield", 3);
+    for (const int shieldsLeft : {2, 1}) {
+        ActivateBoosts();
+        EXPECT_TRUE(IsBoostActivated(BoostType::SHIELD));
+        EXPECT_EQ(PlayerPrefsController::GetBoostValue(BoostType::SHIELD), shieldsLeft);
+    }
+    EXPECT_FALSE(IsBoostActivated(BoostType::XP)) << "its one wave was used up by the first battle";
+    EXPECT_EQ(PlayerPrefsController::GetBoostValue(BoostType::XP), 0);
 }
 
 TEST(GameBalance, AnUnreadablePlacedCohortIsSkippedAndReportedOnce) {

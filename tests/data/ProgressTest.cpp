@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "data/GeneralTechnologies.h"
 #include "engine/core/Error.h"
@@ -12,6 +13,7 @@ namespace {
 using namespace PlayerPrefsController;
 using ConfigPrefsController::gameBalance;
 using testing::HasSubstr;
+using Json = nlohmann::json;
 
 std::map<std::string, Prefs::Value> WholeStore() {
     std::map<std::string, Prefs::Value> store;
@@ -62,6 +64,39 @@ TEST(Progress, AFirstRunGetsItsDefaults) {
     EXPECT_EQ(TowerAmmo[5], TowerAmmoType::Small);
     EXPECT_EQ(CatapultAmmo[1], CatapultAmmoType::Big);
     EXPECT_EQ(subscriptionExpires(), DateTime::Max());
+}
+
+TEST(Progress, StoredValuesReadTheirDefaults) {
+    Prefs::SetInt("vipUser", 2);
+    EXPECT_FALSE(vipUser()) << "only 1 is true";
+    EXPECT_EQ(BankLvl(), -1);
+    bankUnlocked = true;
+    EXPECT_TRUE(CheckBankTutorial());
+    BankLvl = 0;
+    EXPECT_TRUE(CheckBankTutorial());
+    for (const auto* date : {&subscriptionPurchase, &subscriptionExpires, &NextTimeSecondOfferChanges}) {
+        EXPECT_EQ((*date)(), DateTime::Max()) << date->Key();
+    }
+    EXPECT_EQ(GetSubscriptionRewardClaimNextDate("subscriptionTimeLapse2"), DateTime::Max());
+    EXPECT_EQ(GetSubscriptionRewardClaims("subscriptionTimeLapse2"), 0);
+
+    const std::tuple<int, int, int> formation[] = {{0, 3, 0}, {1, 3, -1}, {2, 0, -1}};
+    for (const auto& [data, slot, expected] : formation) EXPECT_EQ(LoadAttackFormation(data, slot), expected) << data;
+
+    AddPotion("hp", 2);
+    AddPotion("HP", -5);
+    EXPECT_EQ(GetPotionAmount("Hp"), -3) << "nothing holds a stock at 0";
+}
+
+TEST(Progress, PurchaseRecordsOutliveAResetAndAreWrittenOverAfterIt) {
+    RegisterPurchase("gems_1", 0.99, "$");
+    EXPECT_EQ(Prefs::GetInt("purchaseCounter"), 1);
+    EXPECT_THAT(Prefs::GetString("purchase1"), testing::StartsWith("1;gems_1;$;0.99;"));
+    ResetStats();
+    EXPECT_FALSE(Prefs::HasKey("purchaseCounter"));
+    EXPECT_TRUE(Prefs::HasKey("purchase1"));
+    RegisterPurchase("gems_5", 19.99, "$");
+    EXPECT_THAT(Prefs::GetString("purchase1"), testing::StartsWith("1;gems_5;"));
 }
 
 TEST(Progress, ALevelCapBelowTwoStillGivesATable) {
@@ -130,6 +165,27 @@ TEST(Snapshot, ALateGameComesBackUnchanged) {
     EXPECT_TRUE(mainTutorialCompleted() && generalTutorialCompleted() && mapTutorialCompleted());
 }
 
+TEST(Snapshot, ASubscriptionAndThePurchasesAddTheirMembers) {
+    LoadPackagedBalance();
+    const auto members = [] { return Json::parse(CloudSaveWrite()); };
+    Prefs::SetFloat("unitsdamage", 3);
+    Prefs::SetInt("subscriptionTimeLapse1Claims", 2);
+    const Json without = members();
+    subscriptionId = "monthly";
+    const Json with = members();
+    EXPECT_EQ(with.size(), without.size() + 17);
+    EXPECT_FALSE(without.contains("unitsdamage") || without.contains("subscriptionTimeLapse1Claims"));
+    EXPECT_EQ(with["subscriptionTimeLapse1Claims"], "2");
+    EXPECT_EQ(with["subscriptionTimeLapse3NextDate"], "");
+
+    Prefs::SetInt("purchaseCounter", 3);
+    Prefs::SetString("purchase1", "1;gems_1");
+    const Json purchases = members();
+    EXPECT_EQ(purchases["purchase1"], "1;gems_1");
+    EXPECT_EQ(purchases["purchase2"], "");
+    EXPECT_EQ(purchases["purchase3"], "");
+}
+
 TEST(Snapshot, ValuesOfOtherDevicesAreCutToTheirWholePart) {
     subscriptionId = "monthly";
     CloudSaveRead(R"({"playerMoney":"12,5","playTime":"123.7","playerExp":"1,5E+03","skilldamage":"1,25",
@@ -186,6 +242,36 @@ TEST(Conversions, ASaveWithoutAVersionIsCompensatedOnce) {
     EXPECT_EQ(Prefs::GetInt("generalWallHp"), 20);
     EXPECT_EQ(playerMoney(), ConfigPrefsController::GetUpgradeUnitPrice(CohortType::Mixed, CohortSubType::None, 1));
     EXPECT_FALSE(CheckNewVersionBalance(false));
+}
+
+TEST(Conversions, TheGemsOfTheCompensation) {
+    struct Case {
+        int wave, heroLevel, bank, storedGems, expected;
+    };
+    // Ten waves past the tenth pay 10 gems; each hero level and each bank level had been paid for.
+    for (const Case& c : {Case{25, 0, -1, 8, 20},
+                          {25, 0, -1, 30, 30},
+                          {25, 25, -1, 0, 5},
+                          {25, 0, 0, 0, 15},
+                          {25, 0, 5, 0, 5},
+                          {65, 0, 5, 0, 29},
+                          {10, 0, -1, 0, 5},
+                          {205, 25, 5, 0, 139}}) {
+        NukeData();
+        playerMoney = 1;
+        playerWave = c.wave;
+        playerRubies = c.storedGems;
+        BankLvl = c.bank;
+        Prefs::SetInt("heroLevel_2", c.heroLevel);
+        GameBalance& balance = LoadPackagedBalance();
+        balance.rewardWavesGems = 10;
+        balance.upgradeHeroWithRubiesPrice = {150};
+        MakeLegacyBalance();
+        EXPECT_EQ(playerRubies(), c.expected) << c.wave << " " << c.heroLevel << " " << c.bank;
+    }
+
+    const std::pair<List<int>, int> lastUpgrades[] = {{{3, 3, 1, 0}, 2}, {{3, 3}, 0}, {{}, 0}, {{0, 3}, 0}};
+    for (const auto& [upgrades, index] : lastUpgrades) EXPECT_EQ(GetLastUnitUpgrade(upgrades), index);
 }
 
 TEST(Conversions, ConquestsAndWavesGrantTheirUnlocksOnce) {
