@@ -179,7 +179,21 @@ TEST(PackagedBalance, HasAllThatItsReadersNeed) {
     for (const BoostType type : AllValues<BoostType>()) {
         EXPECT_EQ(ParseEnum<BoostType>(GetBoostDefinition(type)->name), type);
     }
+    EXPECT_GE(balance.roulettePrices.Count(), 6);
     for (const auto& prize : balance.roulettePrices) EXPECT_NE(prize.type, PrizeType::RESPIN);
+    EXPECT_GE(balance.offerPacks.Count(), 4);
+    const std::pair<const OfferDefinition*, OfferType> offers[] = {{&balance.starterPack, OfferType::STARTER_PACK},
+                                                                   {&balance.specialOffer, OfferType::SPECIAL_OFFER},
+                                                                   {&balance.weekendOffer, OfferType::WEEKEND}};
+    for (const auto& [offer, type] : offers) EXPECT_TRUE(offer->enable && offer->offerType == type) << offer->name;
+    for (const BuffType type : AllValues<BuffType>()) {
+        EXPECT_EQ(GetBuffDefinition(ToLowerInvariant(NameOf(type)))->id, ToLowerInvariant(NameOf(type)));
+    }
+    for (const PotionDefinition& potion : balance.potions) {
+        EXPECT_TRUE(std::ranges::any_of(balance.potionPacks, [&](const StorePackDefinition& pack) {
+            return pack.items[0].itemType() == ItemType::POTION && pack.items[0].itemId == potion.potionName;
+        })) << potion.potionName;
+    }
     for (const auto& id : {balance.emperorGiftsWeeklyId, balance.emperorGiftsMonthlyId}) {
         EXPECT_EQ(GetSubscriptionDefinition(id)->items.Count(), 3);
     }
