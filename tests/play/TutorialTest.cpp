@@ -173,6 +173,16 @@ TEST_F(Tutorials, GoOnWhenBothWavesAreLeftToThemselvesAndLost) {
     EXPECT_NE(Get("generalTutorialCompleted"), 1);
 }
 
+TEST_F(Tutorials, APopupTakenAwayByItsStepNoLongerHoldsTheBackKey) {
+    BeginAsNewPlayer();
+    Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
+    RaiseWall();
+    Press({"nextWaveButton", "buttonDefenceUnits0"});
+    // Closing the window ends the step before its popup's own button is pressed.
+    TrainSwords();
+    Run("until generalButton; back; until ButtonPressResume 1");
+}
+
 TEST_F(Tutorials, TheMainOneBeginsAnewAfterQuitting) {
     BeginAsNewPlayer();
     Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
