@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/text/Strings.h"
 #include "support/Play.h"
 
@@ -123,6 +125,23 @@ protected:
         return Join(events, " ");
     }
 
+    /// Every press of the first two tutorials after the language, and then every one of the map's.
+    const List<std::string> kHomePresses = Split(
+        "ButtonPressCloseWindow nextWaveButton buttonDefenceUnits0 castleButton upgradeButtons0 upgradeButtons0 "
+        "upgradeButtons0 accept closeButton nextWaveButton buttonDefenceUnits0 ButtonPressCloseWindow unitsButton "
+        "buttonUpgrade buttonClose generalButton ButtonPressCloseWindow buttonUpgrade accept buttonClose",
+        ' ');
+    /// Once this many are made, the general's tutorial is stored as done.
+    static constexpr size_t kGeneralsDone = 18;
+    const List<std::string> kMapPresses = Split(
+        "mapButton ButtonPressCloseWindow city1 unitCardsArray0 buttonAttack ButtonPressStartInvasion "
+        "ButtonPressCloseWindow",
+        ' ');
+
+    void Press(std::span<const std::string> names) {
+        for (const std::string& name : names) Press({name});
+    }
+
     const Json kBeforeTheMap{{"mapTutorialCompleted", 0}, {"mapTutorialCurrentIndex", 0}, {"playerMoney", 0.0}};
 };
 
@@ -154,6 +173,16 @@ TEST_F(Tutorials, GoOnWhenBothWavesAreLeftToThemselvesAndLost) {
     EXPECT_NE(Get("generalTutorialCompleted"), 1);
 }
 
+TEST_F(Tutorials, APopupTakenAwayByItsStepNoLongerHoldsTheBackKey) {
+    BeginAsNewPlayer();
+    Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
+    RaiseWall();
+    Press({"nextWaveButton", "buttonDefenceUnits0"});
+    // Closing the window ends the step before its popup's own button is pressed.
+    TrainSwords();
+    Run("until generalButton; back; until ButtonPressResume 1");
+}
+
 TEST_F(Tutorials, TheMainOneBeginsAnewAfterQuitting) {
     BeginAsNewPlayer();
     Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
@@ -164,6 +193,34 @@ TEST_F(Tutorials, TheMainOneBeginsAnewAfterQuitting) {
     Press({kContinue, "nextWaveButton", "buttonDefenceUnits0"});
     RaiseWall();
     EXPECT_EQ(Get("wallLvl"), 3);
+}
+
+TEST_F(Tutorials, BeginAnewAfterQuittingAtAnyPressAndCanThenBeFinished) {
+    List<std::string> presses = kHomePresses;
+    presses.insert(presses.end(), kMapPresses.begin(), kMapPresses.end());
+    for (size_t quitAfter = 1; quitAfter < presses.size(); ++quitAfter) {
+        const std::string when = fmt::format("quit after press {}, {}", quitAfter, presses[quitAfter - 1]);
+        try {
+            BeginAsNewPlayer();
+            Press(std::span(presses).first(quitAfter));
+            // Half the time the game is closed, and half the time it is killed.
+            quitAfter % 2 ? Kill() : static_cast<void>(Quit());
+
+            Launch();
+            List<std::string> again = kHomePresses;
+            // A reset brings back the home's tutorial but not the general's, so his window opens without a word.
+            if (quitAfter >= kGeneralsDone) again.erase(std::ranges::find(again, "generalButton") + 1);
+            if (quitAfter < kHomePresses.size()) Press(again);
+            Press(kMapPresses);
+        } catch (const std::exception& error) {
+            FAIL() << when << ": " << error.what();
+        }
+        for (const char* tutorial : {"main", "general", "map"}) {
+            EXPECT_EQ(Get(fmt::format("{}TutorialCompleted", tutorial)), 1) << when << ", " << tutorial;
+        }
+        Quit();
+        std::filesystem::remove_all(DataFolder());
+    }
 }
 
 TEST_F(Tutorials, TheMapsBeginsAnewAfterQuittingOrLosingWhereverTheMapWasLeft) {
