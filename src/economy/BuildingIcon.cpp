@@ -13,8 +13,10 @@ bool BuildingIcon::iconGlow() const {
 }
 
 void BuildingIcon::SetIconGlow(bool on) {
+    const bool wasOn = iconGlow();
     imageIconGlow->Owner().SetActive(on);
-    if (on) OnGlowing();
+    // The icon's state is drawn again every second; only a glow that comes on is news.
+    if (on && !wasOn) OnGlowing();
 }
 
 void BuildingIcon::ShowState(bool holding, bool full, float fill) {

@@ -20,6 +20,7 @@ public:
 
 protected:
     void ShowState(bool holding, bool full, float fill);
+    /// The glow has just come on.
     virtual void OnGlowing() = 0;
 };
 

@@ -66,6 +66,11 @@ void DamageForVideo::OnCreate() {
         std::min(gameBalance.adsVideoDamageBase + gameBalance.adsVideoDamagePerTry * Config::adsVideoDamageCounterSeen,
                  gameBalance.adsVideoDamageMax);
     textDamage->SetText(FormatText("+{0}% {1}", damageBonus, ToUpper(Translate("NORMAL/damage"))));
+    Input::CaptureBackKey({this, &DamageForVideo::OnBackKey});
+}
+
+void DamageForVideo::OnBackKey() {
+    if (!video_.IsWaiting()) ButtonPressClose();
 }
 
 void DamageForVideo::ButtonPressPlayVideo() {

@@ -41,6 +41,8 @@ public:
 
 private:
     void OnVideoCompleted() override;
+    /// Declines, as the close button does.
+    void OnBackKey();
 
     /// In percent.
     float damageBonus = 0;

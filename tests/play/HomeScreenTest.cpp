@@ -7,6 +7,7 @@ using HomeScreen = HomePlay;
 
 TEST_F(HomeScreen, EachCastleLevelCostsWhatItShowsAndIsKept) {
     Start("middle");
+    const std::string wallLife = Text("gateLifeText");
     Run("tap castleButton");
     for (int row = 0; row < 4; ++row) {
         const std::string button = "upgradeButtons" + std::to_string(row);
@@ -14,6 +15,7 @@ TEST_F(HomeScreen, EachCastleLevelCostsWhatItShowsAndIsKept) {
         Run("tap " + button);
         EXPECT_EQ(Get("playerMoney"), left) << button;
     }
+    EXPECT_NE(Text("gateLifeText"), wallLife) << "the wall is rebuilt at once";
     Kill();
     Launch();
     Run("until castleButton; tap castleButton");
@@ -113,13 +115,25 @@ TEST_F(HomeScreen, ACloudThatHangsLeavesNoBarUp) {
     }
     Run("back; back");
     ExpectWhole();
+
+    // The progress on the device is gone even when the cloud does not answer, and the scene shows so.
+    Run("back; tap ButtonResetCloud; tap ButtonPressConfirmReset; tap ConfirmReset; back; until ButtonPressClose 60");
+    EXPECT_TRUE(Text("message").starts_with("The cloud could not"));
+    Run("tap ButtonPressClose; wait 2");
+    EXPECT_EQ(Text("textBar"), "WAVE 1");
+    EXPECT_TRUE(Widget("ButtonPressClose").is_null());
 }
 
-TEST_F(HomeScreen, SignedOutTheCloudButtonSignsIn) {
+TEST_F(HomeScreen, SignedOutTheCloudButtonsSignIn) {
     Start("middle");
-    Run("back; tap ButtonPressLogInOut; wait 1");
-    EXPECT_FALSE(Tappable("buttonAchievements"));
-    Run("tap ButtonPressCloud; until buttonAchievements 10");
+    for (const char* button : {"ButtonPressCloud", "ButtonResetCloud"}) {
+        Run("back; tap ButtonPressLogInOut; wait 1");
+        EXPECT_FALSE(Tappable("buttonAchievements")) << button;
+        Run(std::string("tap ") + button + "; until buttonAchievements 10");
+        EXPECT_TRUE(Tappable("ButtonPressResume")) << "no cloud window opens before the sign-in";
+        Run("back");
+    }
+    ExpectWhole();
 }
 
 TEST_F(HomeScreen, AWaveRunsFastPausesInTheBackgroundAndCanBeGivenUpWhileAiming) {

@@ -128,6 +128,10 @@ TEST_F(RewardsPlay, OnlyACompletedVideoGivesExtraDamage) {
         EXPECT_EQ(Widget("textExtraDamage").is_null() ? "" : Text("textExtraDamage"), watches ? "+15%" : "");
         Run("until castleButton 300");
     }
+    Run("until nextWaveButton; wait 1.1; tap nextWaveButton; until ButtonPressPlayVideo; wait 1.5; back; wait 0.5");
+    EXPECT_GT(State()["timeScale"], 0) << "the back key declines";
+    EXPECT_TRUE(Widget("ButtonPressPlayVideo").is_null());
+    EXPECT_TRUE(Widget("ButtonPressResume").is_null()) << "and does not pause the wave as well";
 }
 
 TEST_F(RewardsPlay, OnlyACompletedVideoDoublesAPotion) {

@@ -91,6 +91,15 @@ TEST_F(SorcererTower, OnlyAVideoWatchedToItsEndFinishesTheCraft) {
     }
 }
 
+TEST_F(SorcererTower, AWaitingPotionDrawsTheCameraToTheTowerOnce) {
+    StartCrafting(4 * kHour);
+    Run("wait 4");
+    EXPECT_TRUE(Tappable("ButtonPressUpgradeSorcererTower"));
+    Run("drag 1000 400 200 400 0.5; wait 5");
+    EXPECT_FALSE(Tappable("ButtonPressUpgradeSorcererTower")) << "the player may look elsewhere while it waits";
+    EXPECT_TRUE(Tappable("buttonUpgradeTower0"));
+}
+
 TEST_F(SorcererTower, AnUnreadableCraftCountsAsNone) {
     for (const auto& [id, stamp] : {std::pair{7, "1767787200"}, {1, "yesterday"}}) {
         Start("middle", {{"sorcererPotionId", id}, {"sorcererTimeStamp", stamp}});
