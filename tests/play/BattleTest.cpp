@@ -53,21 +53,24 @@ protected:
         EXPECT_LT(Run(order + "; wait 3; state")["enemies"], before);
     }
 
-    /// Attacks the ninth city with the first so many cards, and comes back to the map. Returns the wall's last life.
-    float Invade(int cards, bool fast) {
+    /// Attacks the ninth city with the first so many cards, and comes back to the map. Returns the course of the
+    /// battle, the last state of which holds the enemy wall's last life.
+    Json Invade(int cards, bool fast, const std::string& everySecond = "wait 1") {
         Run("until mapButton; wait 1; tap mapButton; until city9; wait 1; tap city9; wait 1");
         for (int card = 0; card < cards; ++card) Run("tap unitCardsArray0; wait 0.5");
         Run("tap buttonAttack; until ButtonPressStartInvasion; wait 1; tap ButtonPressStartInvasion");
         if (fast) Run("wait 0.5; tap buttonSpeed");
 
-        float wallLife = 0;
-        for (int second = 0; State()["scene"] == "MainScene"; ++second) {
-            if (second > kLongestBattle) throw std::runtime_error("the invasion stalls: " + State().dump());
-            wallLife = State()["wallLife"];
-            Run("wait 1");
+        Json course = Json::array();
+        for (Json state = State(); state["scene"] == "MainScene"; state = State()) {
+            if (course.size() > kLongestBattle) throw std::runtime_error("the invasion stalls: " + state.dump());
+            course.push_back(state);
+            Run(everySecond);
         }
-        return wallLife;
+        return course;
     }
+
+    static float LastWallLife(const Json& course) { return course.back()["wallLife"]; }
 
     static std::string Aim(const std::string& button) {
         return fmt::format("until {0}; tap {0}; wait 0.2; tap {1}", button, kBeforeTheGate);
@@ -116,12 +119,12 @@ TEST_F(Battles, AnArmyTakesACityAndAHandfulDoesNot) {
         SCOPED_TRACE(seed);
         const bool fast = seed % 2 == 0;
         Start("middle");
-        EXPECT_EQ(Invade(4, fast), 0);
+        EXPECT_EQ(LastWallLife(Invade(4, fast)), 0);
         EXPECT_EQ(Get("citiesConquered_9"), 1);
         Discard();
 
         Start("middle", {{"playerLevel", 1}, {"unitsTechRanged_", {0}}});
-        EXPECT_GT(Invade(1, fast), 0);
+        EXPECT_GT(LastWallLife(Invade(1, fast)), 0);
         EXPECT_NE(Get("citiesConquered_9"), 1);
         Discard();
     }
@@ -178,6 +181,18 @@ TEST_F(Battles, TheSameSeedGivesTheSameBattleDrawnOrNot) {
         Run("wait 12;" + Aim("buttonDefenceCatapult0") + shot);
         Json course = Defend("wait 0.5" + shot + "; wait 0.5");
         course.push_back(Get("playerMoney"));
+        Discard();
+        return course;
+    };
+
+    EXPECT_EQ(play(""), play("; shot " + (DataFolder() / "frame.png").string()));
+}
+
+TEST_F(Battles, TheSameSeedGivesTheSameInvasionDrawnOrNot) {
+    const auto play = [&](const std::string& shot) {
+        Start("middle");
+        Json course = Invade(4, false, "wait 0.5" + shot + "; wait 0.5");
+        course.push_back(Get("citiesConquered_9"));
         Discard();
         return course;
     };

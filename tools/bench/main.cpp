@@ -110,11 +110,12 @@ void MeasureTour() {
     });
 }
 
-void MeasureMemoryOver(int waves) {
-    const auto play = [](int count) {
+/// Plays that many short waves, each ending in a drawn frame unless nothing is to be drawn.
+void MeasureMemoryOver(int waves, bool draw) {
+    const auto play = [draw](int count) {
         for (int wave = 0; wave < count; ++wave) {
             PlayShortWave(10);
-            Renderer::DrawFrame();
+            if (draw) Renderer::DrawFrame();
         }
     };
     play(10);
@@ -193,7 +194,7 @@ void Measure(Startup& startup, const Options& options) {
     }
     Hands::Wait(2);
     Reach("nextWaveButton");
-    if (options.waves > 0) MeasureMemoryOver(options.waves);
+    if (options.waves > 0) MeasureMemoryOver(options.waves, !options.undrawnOnly);
     MeasureBattle(options);
     Startup::End();
 }
