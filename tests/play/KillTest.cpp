@@ -13,6 +13,8 @@ class Kills : public EconomyPlay {
 protected:
     /// What the player has been shown, and so must still have.
     int gems = kGems, wall = 0, wave = 0, purchases = 0;
+    /// Kills that came while the store's sheet was being confirmed, and of those the ones that the ledger still held.
+    int killsWhilePaying = 0, paymentsFinishedAtRestart = 0;
     /// The store's sheet is being confirmed: the money may or may not be gone.
     bool paying = false;
     Generator chance{7};
@@ -80,6 +82,8 @@ TEST_F(Kills, LoseNothingThatWasFlushedAndGrantEveryPaidPurchaseOnce) {
 
         const bool unconfirmed = ReadFile("services/store-ledger.json").find("gems_") != std::string::npos;
         const bool undecided = paying && !unconfirmed;
+        killsWhilePaying += paying;
+        paymentsFinishedAtRestart += paying && unconfirmed;
         if (paying && unconfirmed) CountPurchase();
         paying = false;
 
@@ -94,7 +98,9 @@ TEST_F(Kills, LoseNothingThatWasFlushedAndGrantEveryPaidPurchaseOnce) {
         ASSERT_LT(Gems(), gems + PackSize() * (undecided ? 2 : 1)) << "granted twice in round " << round;
         gems = Gems();
     }
-    std::printf("%d purchases, up to wall level %d, wave %d\n", purchases, wall, wave);
+    std::printf(
+        "%d purchases, up to wall level %d, wave %d; %d kills while paying, %d of them finished at the restart\n",
+        purchases, wall, wave, killsWhilePaying, paymentsFinishedAtRestart);
     EXPECT_EQ(GameLog().find("damaged"), std::string::npos);
 }
 
