@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "host/AdNetworks.h"
+#include "services/QuarnEnginePrivacy.h"
 #include "support/Platform.h"
 
 namespace vallum {
@@ -97,6 +98,26 @@ TEST_P(BothMediations, NoFillBlocksNothingAndMendsItself) {
     EXPECT_FALSE(engine->IsVideoRewardPlaying());
     Settings::SetString("faults.adLoad", "");
     RunUntil([&] { return engine->IsVideoRewardLoaded(); }, 5);
+}
+
+TEST_P(BothMediations, ThePlayersConsentReachesTheNetworks) {
+    const bool x3m = GetParam();
+    const auto consent = [x3m](bool given) {
+        return x3m ? Json{{"X3M", {{"doNotSell", !given}, {"hasUserConsent", given}}}}
+                   : Json{{"AppLovin", {{"hasUserConsent", given}}}};
+    };
+    const auto stored = [x3m] {
+        const Json choices = Read("ad-consent.json");
+        return x3m ? Json{{"X3M", choices["X3M"]}} : Json{{"AppLovin", choices["AppLovin"]}};
+    };
+    Prefs::SetInt("quarnEnginePrivacyAccept", 0);
+    StartWithX3M(x3m);
+    EXPECT_EQ(stored(), consent(false));
+
+    // The pause window's privacy switch: X3M takes the change at once, Google's mediation only at its start.
+    engine->quarnEnginePrivacy->ChangeAcceptance(true);
+    engine->UpdateMediator();
+    EXPECT_EQ(stored(), consent(x3m));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, BothMediations, testing::Bool(),

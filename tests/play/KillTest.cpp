@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -12,7 +15,12 @@ namespace {
 class Kills : public EconomyPlay {
 protected:
     /// What the player has been shown, and so must still have.
-    int gems = kGems, wall = 0, wave = 0, purchases = 0;
+    int gems = kGems, wave = 0, purchases = 0;
+    /// The castle's four rows, in the window's order.
+    static constexpr std::array<const char*, 4> kCastle{"wallLvl", "archersLvl", "towerLvl", "catapultLvl"};
+    std::array<int, 4> castle{};
+    /// Kills that came while the store's sheet was being confirmed, and of those the ones that the ledger still held.
+    int killsWhilePaying = 0, paymentsFinishedAtRestart = 0;
     /// The store's sheet is being confirmed: the money may or may not be gone.
     bool paying = false;
     Generator chance{7};
@@ -37,10 +45,11 @@ protected:
         ++purchases;
     }
 
-    void BuyWall() {
+    /// The wall alone would soon stand at its highest level, and then no kill would meet a purchase of it.
+    void BuyCastle() {
         Run("tap castleButton; wait 0.5");
-        Try("tap upgradeButtons0");
-        wall = Get("wallLvl");
+        Try(fmt::format("tap upgradeButtons{}", chance.Range(0, 4)));
+        for (std::size_t row = 0; row < kCastle.size(); ++row) castle[row] = Get(kCastle[row]);
     }
 
     void PlayWave() {
@@ -56,7 +65,7 @@ protected:
     [[noreturn]] void PlayForEver() {
         for (;; ClosePopups()) {
             const int choice = chance.Range(0, 8);
-            choice == 0 ? PlayWave() : choice == 1 ? BuyWall() : BuyGems();
+            choice == 0 ? PlayWave() : choice == 1 ? BuyCastle() : BuyGems();
         }
     }
 };
@@ -80,6 +89,8 @@ TEST_F(Kills, LoseNothingThatWasFlushedAndGrantEveryPaidPurchaseOnce) {
 
         const bool unconfirmed = ReadFile("services/store-ledger.json").find("gems_") != std::string::npos;
         const bool undecided = paying && !unconfirmed;
+        killsWhilePaying += paying;
+        paymentsFinishedAtRestart += paying && unconfirmed;
         if (paying && unconfirmed) CountPurchase();
         paying = false;
 
@@ -89,12 +100,17 @@ TEST_F(Kills, LoseNothingThatWasFlushedAndGrantEveryPaidPurchaseOnce) {
         Run("wait 2");
         ClosePopups();
         ASSERT_GE(Gems(), gems) << "round " << round;
-        ASSERT_GE(Get("wallLvl"), wall) << "round " << round;
+        for (std::size_t row = 0; row < kCastle.size(); ++row) {
+            ASSERT_GE(Get(kCastle[row]), castle[row]) << kCastle[row] << " in round " << round;
+        }
         ASSERT_GE(Get("playerWave"), wave) << "round " << round;
         ASSERT_LT(Gems(), gems + PackSize() * (undecided ? 2 : 1)) << "granted twice in round " << round;
         gems = Gems();
     }
-    std::printf("%d purchases, up to wall level %d, wave %d\n", purchases, wall, wave);
+    std::printf(
+        "%d purchases, castle levels %d, %d, %d and %d, wave %d; %d kills while paying, %d of them finished at "
+        "the restart\n",
+        purchases, castle[0], castle[1], castle[2], castle[3], wave, killsWhilePaying, paymentsFinishedAtRestart);
     EXPECT_EQ(GameLog().find("damaged"), std::string::npos);
 }
 

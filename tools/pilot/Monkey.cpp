@@ -15,8 +15,10 @@
 namespace vallum {
 namespace {
 
-const List<std::string> kQuitButtons{"ButtonPressYesGame", "ButtonPressRestartGame", "ButtonDecline",
-                                     "ButtonRevokeDefinitive"};
+/// Buttons that end the game, or wipe its progress at the last of three questions: a middle or late game that the
+/// monkey reset in its first minutes would test nothing but a new one.
+const List<std::string> kRefusedButtons{"ButtonPressYesGame", "ButtonPressRestartGame", "ButtonDecline",
+                                        "ButtonRevokeDefinitive", "ConfirmReset"};
 /// Parts of the names of buttons that lead towards the home screen.
 const List<std::string> kWaysOut{"close", "resume", "cancel", "MainMenu", "StartInvasion"};
 
@@ -104,11 +106,11 @@ void Monkey::TapWidget(bool tappable) {
 }
 
 void Monkey::Touch(Vec2 from, Vec2 to, float seconds) {
-    const auto quits = [](Vec2 point) {
+    const auto refused = [](Vec2 point) {
         return std::ranges::any_of(Interface::HitAll(point),
-                                   [](const Object* object) { return kQuitButtons.Contains(object->name); });
+                                   [](const Object* object) { return kRefusedButtons.Contains(object->name); });
     };
-    if (!quits(from) && !quits(to)) Hands::Drag(from, to, seconds);
+    if (!refused(from) && !refused(to)) Hands::Drag(from, to, seconds);
 }
 
 Vec2 Monkey::AnyPoint() {

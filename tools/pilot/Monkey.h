@@ -5,8 +5,8 @@
 namespace vallum {
 
 /// A player without a plan: random taps on what can be tapped and on what cannot, drags, the back key, waits and time
-/// away. It only declines to quit. It throws as soon as the game logs an exception, lets gold or gems fall below zero,
-/// or offers no way back to the home screen.
+/// away. It only declines to quit, and to wipe the progress. It throws as soon as the game logs an exception, lets gold
+/// or gems fall below zero, or offers no way back to the home screen.
 class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : chance_(seed) {}
