@@ -35,7 +35,9 @@ void MediationController::UpdateConsent(bool acceptance) {
 }
 
 void MediationController::InitializeAds(bool acceptance) {
-    if (initialized_) return;
+    // The consent gate asks again when it has gathered consent, often before the networks have answered the first
+    // start; a second start would request every ad twice.
+    if (initialized_ || status() == ComponentStatus::INITIALIZING) return;
     Log::Info("Privacy Acceptance: {}", TrueOrFalse(acceptance));
     if (!mediationConfiguration->enableMediation) return;
 

@@ -16,12 +16,14 @@ constexpr auto kPosition = AnalyticsAdsPosition::Testing;
 struct WatchedNetworks : AdNetworks {
     std::unique_ptr<AdNetworks> standIn = MakeStandIn();
     std::map<std::string, List<double>> loads;
+    int starts = 0;
 
     static WatchedNetworks& Watch() {
         Install(std::make_unique<WatchedNetworks>());
         return static_cast<WatchedNetworks&>(Get());
     }
     void Initialize(AdNetwork network, const AdNetworkSettings& settings, Started done) override {
+        ++starts;
         standIn->Initialize(network, settings, done);
     }
     void SetConsent(const std::string&, const std::string&, bool) override {}
@@ -134,6 +136,17 @@ TEST_F(Ads, X3MShowsTheBestPayingPlacementAndJudgesOnlyThat) {
 
     EXPECT_FALSE(WatchVideo(1)) << "the other placement's completed video must not count";
     EXPECT_EQ(networks.loads["/180"].size(), 3);
+}
+
+TEST_F(Ads, GoogleMediationStartsOnceWhenConsentIsAlreadyStored) {
+    Prefs::SetInt("quarnEnginePrivacyAccept", 1);
+    WatchedNetworks& networks = WatchedNetworks::Watch();
+    StartWithX3M(false);
+    Loop::RunFor(2);
+    EXPECT_EQ(networks.starts, 1);
+    int loads = 0;
+    for (const auto& [placement, times] : networks.loads) loads += times.Count();
+    EXPECT_EQ(loads, 2) << "one rewarded video and one interstitial";
 }
 
 TEST_F(Ads, X3MDoublesItsWaitAfterEachFailedLoadUntilOneSucceeds) {
