@@ -119,7 +119,12 @@ std::optional<Prefs::Value> Repaired(const Limits& limits, const Prefs::Value& v
 std::string Shown(const Prefs::Value& value) {
     if (const int* number = std::get_if<int>(&value)) return fmt::format("the integer {}", *number);
     if (const float* number = std::get_if<float>(&value)) return fmt::format("the real {}", *number);
-    return fmt::format("the text \"{}\"", std::get<std::string>(value).substr(0, 40));
+    // A damaged file may hold any bytes: a NUL would end the log line, other control bytes garble it.
+    std::string text;
+    for (const unsigned char byte : std::get<std::string>(value).substr(0, 40)) {
+        text += byte < 0x20 || byte == 0x7f ? fmt::format("\\x{:02x}", byte) : std::string(1, char(byte));
+    }
+    return fmt::format("the text \"{}\"", text);
 }
 
 void Replace(const std::string& key, const Prefs::Value& value, const std::optional<Prefs::Value>& replacement) {

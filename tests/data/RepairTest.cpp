@@ -52,6 +52,13 @@ TEST(Repair, ADamagedValueIsMendedAndNamedAndASoundOneIsLeftAlone) {
     }
 }
 
+TEST(Repair, ADamagedTextIsNamedInOneReadableLine) {
+    const LogCapture log;
+    Prefs::Set("playerRubies", std::string("7\0\n9", 4));
+    RepairStoredProgress();
+    EXPECT_EQ(log.CountContaining("cannot be the text \"7\\x00\\x0a9\"; its default is used"), 1);
+}
+
 TEST(Repair, ARestoredSnapshotIsHeldToTheSameLimits) {
     LoadPackagedBalance();
     CloudSaveRead(R"({"wallLvl":"-4","archersLvl":"9","playerRubies":"-1","playTime":"1e30"})");
