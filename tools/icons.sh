@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Draws a contact sheet of each folder of flat pictures in assets/art. Needs rsvg-convert and ImageMagick.
+# Draws a contact sheet of each folder of flat pictures in assets/art. Installs rsvg-convert and ImageMagick when they
+# are missing.
 #
 #     tools/icons.sh FOLDER
 set -euo pipefail
+root=$(realpath "$(dirname "$0")/..")
+source "$root/scripts/setup.sh"
+install_packages tools
 mkdir -p "${1:?the folder for the sheets}"
 out=$(realpath "$1")
 work=$(mktemp -d)

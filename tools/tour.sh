@@ -6,9 +6,11 @@
 # The visits are in tools/tour.json. Each starts the pilot on a "save" of tests/play/saves with some "changes", perhaps
 # with other "settings" and changes to the "balance", and plays its "steps": the pilot's commands, and `look NAME [S]`
 # wherever there is something to see after 1.2 (or S) seconds. FOLDER gets NAME.png for each, and contact sheets.
-# jq writes 5.0 as 5, so a float among the changes needs a fraction. Needs jq and ImageMagick.
+# jq writes 5.0 as 5, so a float among the changes needs a fraction. Installs jq and ImageMagick when they are missing.
 set -uo pipefail
 root=$(realpath "$(dirname "$0")/..")
+source "$root/scripts/setup.sh"
+install_packages tools
 mkdir -p "${1:?the folder for the pictures}"
 out=$(realpath "$1") size=${2:-1280x720} language=${3:-en}
 visits=("${@:4}")
