@@ -119,8 +119,8 @@ Routine UIWindowCloud::Save() {
 
 Routine UIWindowCloud::Reset() {
     while (!Poll(*quarnEngine, "isReseting")) co_await NextFrame();
-    // The progress on the device is gone even if the cloud could not be cleared.
-    ShowResult(quarnEngine->GetCloudStatus() == CloudStatus::SUCCESS ? "Reset" : "Error", true);
+    // The progress on the device is gone even if the cloud could not be cleared, and its result says so.
+    ShowResult(quarnEngine->GetCloudStatus() == CloudStatus::SUCCESS ? "Reset" : "ResetError", true);
 }
 
 void UIWindowCloud::ShowResult(const std::string& result, bool progressReplaced) {

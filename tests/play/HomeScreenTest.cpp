@@ -116,9 +116,9 @@ TEST_F(HomeScreen, ACloudThatHangsLeavesNoBarUp) {
     Run("back; back");
     ExpectWhole();
 
-    // The progress on the device is gone even when the cloud does not answer, and the scene shows so.
+    // The progress on the device is gone even when the cloud does not answer, and the result and the scene say so.
     Run("back; tap ButtonResetCloud; tap ButtonPressConfirmReset; tap ConfirmReset; back; until ButtonPressClose 60");
-    EXPECT_TRUE(Text("message").starts_with("The cloud could not"));
+    EXPECT_TRUE(Text("message").starts_with("Your progress on this device has been deleted, but the cloud copy"));
     Run("tap ButtonPressClose; wait 2");
     EXPECT_EQ(Text("textBar"), "WAVE 1");
     EXPECT_TRUE(Widget("ButtonPressClose").is_null());

@@ -58,6 +58,7 @@ constexpr Notice kNotices[] = {
     {"CloudSave/CanvasCloudSave_ResultLoadOK", "title", "loaded", "cloud_load"},
     {"CloudSave/CanvasCloudSave_ResultSaveOK", "title", "saved", "cloud_save"},
     {"CloudSave/CanvasCloudSave_ResultReset", "reset", "was_reset", "cloud_reset"},
+    {"CloudSave/CanvasCloudSave_ResultResetError", "reset", "reset_cloud_failed", "cloud_error"},
 };
 
 void BuildNotice(Object& root, const Notice& notice) {
