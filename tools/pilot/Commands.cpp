@@ -16,6 +16,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Inspector.h"
+#include "engine/ui/Interface.h"
 #include "framework/QuarnInjector.h"
 #include "pilot/Campaign.h"
 #include "pilot/Hands.h"
@@ -54,7 +55,13 @@ void Until(const Words& words, Json&) {
 
 void Tap(const Words& words, Json&) {
     if (words.Count() == 2) return Hands::Tap(PointOf(words[0], words[1]));
+    const std::uint64_t clicksBefore = Interface::ClicksSoFar().count;
     if (!Hands::TryTap(words[0])) ThrowUntappable(words[0]);
+    // It may have moved away, or gone, between the finger's coming down and its lifting.
+    const Interface::Clicks& clicks = Interface::ClicksSoFar();
+    if (clicks.count == clicksBefore || clicks.lastName != words[0]) {
+        throw Error("{} was under the finger when it came down, but not when it was lifted", words[0]);
+    }
 }
 
 void Drag(const Words& words, Json&) {
