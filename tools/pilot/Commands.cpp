@@ -15,6 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Inspector.h"
 #include "engine/ui/Interface.h"
 #include "framework/QuarnInjector.h"
@@ -77,6 +78,9 @@ void Swipe(const Words&, Json&) {
 }
 
 void Type(const Words& words, Json&) {
+    const List<WidgetReport> widgets = Inspector::Widgets();
+    const auto widget = std::ranges::find(widgets, words[0], &WidgetReport::name);
+    if (widget != widgets.end() && !widget->object->Get<InputField>()) throw Error("{} takes no typing", words[0]);
     if (!Hands::TryType(words[0], Join({words.begin() + 1, words.end()}, " "))) ThrowUntappable(words[0]);
 }
 
