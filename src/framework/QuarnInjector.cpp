@@ -12,9 +12,11 @@ void RunQueue(const Queues& queues, const Key& key, Entity* instance) {
     const auto queue = entry->second;
     std::erase_if(queue->callbacks, [](const DelegatedInjection& callback) { return !callback; });
     const int changes = queue->changes;
-    for (const DelegatedInjection& callback : List(queue->callbacks)) {
-        callback(instance);
+    const List<DelegatedInjection> callbacks = queue->callbacks;
+    for (std::size_t next = 0; next < callbacks.size(); ++next) {
+        // What the last callback changes is left for the next entering.
         if (queue->changes != changes) throw Error("A registry callback changed the queue that it was called from");
+        callbacks[next](instance);
     }
 }
 

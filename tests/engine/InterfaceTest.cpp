@@ -49,6 +49,8 @@ TEST_F(InterfaceTest, AWindowTakesTheTouchesOfAButtonUntilThatIsLifted) {
     Canvas& lift = button.Owner().Add<Canvas>(1000);
     Tap(Inspector::TapPoint("a").value());
     EXPECT_EQ(clicks, "aa");
+    EXPECT_EQ(Interface::ClicksSoFar().count, 2u);
+    EXPECT_EQ(Interface::ClicksSoFar().lastName, "a");
 
     DestroyNow(&lift);
     EXPECT_FALSE(Inspector::TapPoint("a"));
@@ -68,6 +70,7 @@ TEST_F(InterfaceTest, NoClickWhenDisabledSlidOffOrDestroyedUnderTheFinger) {
     Input::FeedTouchUp(0, {640, 360});
     Loop::RunFor(0.1f);
     EXPECT_EQ(clicks, "");
+    EXPECT_EQ(Interface::ClicksSoFar().count, 0u);
 }
 
 TEST_F(InterfaceTest, AnchorsFollowTheScreenAndRowsSkipHiddenChildren) {

@@ -146,7 +146,7 @@ TEST_F(Storage, OwnSettingsCountUnlessDamaged) {
     DataFiles::Write("settings.json", "{\"faults\":\n{\"offline\": true,}}");
     Settings::Load();
     EXPECT_FALSE(Settings::GetBool("faults.offline"));
-    EXPECT_EQ(log.CountContaining("settings.json is passed over: parse error at line 2"), 1);
+    EXPECT_EQ(log.CountContaining("settings.json is damaged, so the defaults are used: parse error at line 2"), 1);
 }
 
 }  // namespace

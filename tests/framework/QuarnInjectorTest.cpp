@@ -61,9 +61,21 @@ TEST_F(QuarnInjectorTest, AClearingRemovalDropsEveryLiveQueueOfItsTable) {
     EXPECT_EQ(calls, "f- g- typed+ ");
 }
 
-TEST_F(QuarnInjectorTest, ChangingTheRunningQueueIsAnError) {
-    registry.LiveReferenceDelegation("a", [&](Entity*) { registry.LiveReferenceDelegation("a", Note("late")); });
-    EXPECT_THROW(registry.SetObject("a", nullptr), Error);
+TEST_F(QuarnInjectorTest, ChangingTheRunningQueueIsAnErrorUnlessNothingFollows) {
+    bool added = false;
+    registry.LiveReferenceDelegation("a", [&](Entity*) {
+        if (!std::exchange(added, true)) registry.LiveReferenceDelegation("a", Note("late"));
+    });
+    registry.SetObject("a", nullptr);
+    EXPECT_EQ(calls, "");
+    registry.SetObject("a", nullptr);
+    EXPECT_EQ(calls, "late- ");
+
+    registry.LiveReferenceDelegation("b", [&](Entity*) { registry.RemoveAllLiveDelegation("c"); });
+    registry.LiveReferenceDelegation("b", [&](Entity*) { registry.LiveReferenceDelegation("b", Note("late")); });
+    registry.LiveReferenceDelegation("b", Note("never"));
+    EXPECT_THROW(registry.SetObject("b", nullptr), Error);
+    EXPECT_EQ(calls, "late- ");
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "engine/storage/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Inspector.h"
+#include "engine/ui/Interface.h"
 #include "framework/QuarnInjector.h"
 #include "pilot/Campaign.h"
 #include "pilot/Hands.h"
@@ -54,7 +56,13 @@ void Until(const Words& words, Json&) {
 
 void Tap(const Words& words, Json&) {
     if (words.Count() == 2) return Hands::Tap(PointOf(words[0], words[1]));
+    const std::uint64_t clicksBefore = Interface::ClicksSoFar().count;
     if (!Hands::TryTap(words[0])) ThrowUntappable(words[0]);
+    // It may have moved away, or gone, between the finger's coming down and its lifting.
+    const Interface::Clicks& clicks = Interface::ClicksSoFar();
+    if (clicks.count == clicksBefore || clicks.lastName != words[0]) {
+        throw Error("{} was under the finger when it came down, but not when it was lifted", words[0]);
+    }
 }
 
 void Drag(const Words& words, Json&) {
@@ -70,6 +78,9 @@ void Swipe(const Words&, Json&) {
 }
 
 void Type(const Words& words, Json&) {
+    const List<WidgetReport> widgets = Inspector::Widgets();
+    const auto widget = std::ranges::find(widgets, words[0], &WidgetReport::name);
+    if (widget != widgets.end() && !widget->object->Get<InputField>()) throw Error("{} takes no typing", words[0]);
     if (!Hands::TryType(words[0], Join({words.begin() + 1, words.end()}, " "))) ThrowUntappable(words[0]);
 }
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     double time = Time::DeviceUnixSeconds();
     std::filesystem::path save;
-    commandLine.get_option("--data-dir")->required();
+    commandLine.get_option("--data-dir")->required()->description("Where progress and settings live");
     commandLine.add_option("--seed", seed, "Of the game's random numbers (default: 1)");
     commandLine.add_option("--time", time, "The clock at the start (default: now)")->type_name("UNIX_SECONDS");
     commandLine.add_option("--save", save, "Keys and values to store first, such as tests/play/saves/middle.json")

@@ -85,3 +85,11 @@ Program::Program(const std::string& vertex, const std::string& fragment) : id_(g
 }
 
 }  // namespace vallum::Gl
+
+#ifdef __SANITIZE_ADDRESS__
+/// A checked build unloads no library: the graphics driver's caches would otherwise lie in unmapped memory at the end,
+/// where the leak checker takes them for leaks that it cannot name.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

@@ -24,10 +24,11 @@ void LayOver(const std::string& text, const std::filesystem::path& file) {
     try {
         const json changes = json::parse(text);
         if (changes.is_object()) return settings->merge_patch(changes);
-        Log::Error("{} is passed over: it must hold one JSON object", file.string());
+        Log::Error("{} is damaged, so the defaults are used: it must hold one JSON object", file.string());
     } catch (const json::exception& error) {
         const std::string_view message = error.what();
-        Log::Error("{} is passed over: {}", file.string(), message.substr(message.find("] ") + 2));
+        Log::Error("{} is damaged, so the defaults are used: {}", file.string(),
+                   message.substr(message.find("] ") + 2));
     }
 }
 

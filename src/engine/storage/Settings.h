@@ -10,7 +10,8 @@ namespace vallum {
 /// "faults.offline". One that is missing or has the wrong type gives the default.
 namespace Settings {
 
-/// Reads both files anew; the first read of a setting does it otherwise. A damaged file is reported and passed over.
+/// Reads both files anew; the first read of a setting does it otherwise. A damaged file is reported, and what it would
+/// set keeps its default.
 void Load();
 
 bool GetBool(std::string_view path, bool fallback = false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Object.h"
 
 namespace vallum {
@@ -15,6 +17,12 @@ bool IsOver(Vec2 point);
 bool HoldsFinger(int finger);
 /// Every object that takes touches at the point, the topmost first.
 List<Object*> HitAll(Vec2 point);
+/// How many taps have reached a widget that took them so far, and the name of the last one, which may be gone by now.
+struct Clicks {
+    std::uint64_t count = 0;
+    std::string lastName;
+};
+const Clicks& ClicksSoFar();
 
 /// Brings every widget to its place now. Drawing, touches and the widgets' own queries see to that themselves.
 void LayOut();

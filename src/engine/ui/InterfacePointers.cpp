@@ -22,6 +22,7 @@ struct Press {
 };
 
 List<Press> presses;
+Clicks clicks;
 
 template <class Handler>
 void Send(const Handle<Object>& target, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event) {
@@ -66,11 +67,19 @@ void End(Press& press, const PointerEvent& event, bool canceled) {
     press.over = true;
     const bool clicked = !canceled && !press.dragging && IsOnPressed(press, event.position);
     Send(press.pressed, &PointerHandler::OnPointerUp, event);
-    if (clicked) Send(press.pressed, &PointerHandler::OnPointerClick, event);
+    if (clicked) {
+        const PointerHandler* handler = HandlerOn<PointerHandler>(*press.pressed);
+        if (handler && handler->AcceptsTaps()) clicks = {clicks.count + 1, press.pressed->name};
+        Send(press.pressed, &PointerHandler::OnPointerClick, event);
+    }
     if (press.dragging) Send(press.draggable, &DragHandler::OnEndDrag, event);
 }
 
 }  // namespace
+
+const Clicks& ClicksSoFar() {
+    return clicks;
+}
 
 bool HoldsFinger(int finger) {
     return std::ranges::count(presses, finger, &Press::finger) > 0;
