@@ -34,7 +34,8 @@ void BouldersShower::OnFrame() {
 }
 
 void BouldersShower::PlaySfxHit() {
-    if (std::exchange(playedSfxHit_, true)) return;
+    // A landing that nobody could hear leaves the sound to the next one.
+    if (!PlayerPrefsController::isSfx || std::exchange(playedSfxHit_, true)) return;
     PlayBattleSound(*Sibling<AudioSource>(), sfxHit, AudioPrefsController::volumeBattlePowerBoulderHit);
 }
 

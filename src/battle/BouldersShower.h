@@ -17,7 +17,7 @@ public:
     List<bool> isStucked;
     Sound sfxStart, sfxHit;
 
-    /// Sounds once for the whole shower.
+    /// Sounds once for the whole shower, at the first landing that can be heard.
     void PlaySfxHit();
 
     void OnCreate() override;

@@ -1,8 +1,12 @@
+#include "battle/BouldersShower.h"
 #include "battle/CatapultController.h"
 #include "battle/TowerController.h"
 #include "battle/WallArcher.h"
 #include "content/units/Mechanisms.h"
 #include "data/EnemyPrefsController.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Recording.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "support/Arena.h"
@@ -121,6 +125,25 @@ TEST_F(Defences, ShowersWoundThePlayersEnemiesOnEitherSideAndThenGo) {
             EXPECT_EQ(Wound(far) + Wound(ownMan), 0) << power;
             EXPECT_EQ(World::Get().ObjectCount(), objects) << power;
         }
+    }
+}
+
+TEST_F(Defences, ABoulderShowerSoundsItsLandingOnceAndOnlyWhenItCanBeHeard) {
+    Mixer& mixer = Audio::OpenOffline();
+    const auto heard = [&] {
+        // Both channels of three seconds: longer than the sound, so that nothing of it is left for the next landing.
+        std::vector<float> samples(2 * 3 * Recording::kRate);
+        mixer.Render(samples);
+        return std::ranges::max(samples) > 0;
+    };
+    Player::isSfx = false;
+    BouldersShower& shower = *Instantiate("Powers/BouldersShower", {55, 0.05f, 0})->Get<BouldersShower>();
+    Loop::RunFor(0.1f);
+    const struct { bool sound, heard; } landings[] = {{false, false}, {true, true}, {true, false}};
+    for (const auto& [sound, expected] : landings) {
+        Player::isSfx = sound;
+        shower.PlaySfxHit();
+        EXPECT_EQ(heard(), expected);
     }
 }
 
