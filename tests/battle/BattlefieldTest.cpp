@@ -111,6 +111,48 @@ TEST_F(Battlefield, AnAbandonedWaveKeepsTheRageAndAFallenWallEndsIt) {
     EXPECT_EQ(Battle().gateLifeActual, Battle().gateLife);
 }
 
+TEST_F(Battlefield, APlayersCohortTakesItsModelFromHisBestTierAndItsSizeFromHisLevel) {
+    const auto spawn = [](UnitType type, int level, bool escort = false) -> Cohort& {
+        Field().SpawnUnitRoman(false, 0, CohortStance::Defender, Faction::Humans, type, escort, 0, level);
+        return *Field().cohortsFriendArray.back();
+    };
+    const auto kept = [](const Cohort& cohort) { return std::ranges::count(cohort.deadSoldier, false); };
+
+    const struct {
+        Array<int, 7> technology;
+        std::string_view model;
+    } tiers[] = {
+        {{5, 4, 3, 0, 0, 0, 0}, "Cohort_Spear_3"},  // the tier after the last complete one
+        {{2, 2, 0, 0, 0, 0, 0}, "Cohort_Spear_1"},  // none complete: the model asked for
+        {{5, 5, 5, 5, 5, 5, 5}, "Cohort_Spear_6"},  // never beyond the last
+    };
+    for (const auto& row : tiers) {
+        Progress::UnitsTechSpear = row.technology;
+        EXPECT_EQ(spawn(UnitType::Spear, 1).Owner().name, row.model);
+    }
+
+    // Only the thresholds reached before the first unreached one count.
+    Config::gameBalance.upgradeLvlCohort = {5, 10, 20, 1, 1, 1};
+    for (const auto& [level, soldiers] : {std::pair{4, 2}, {12, 4}, {100, 8}}) {
+        Progress::playerLevel = level;
+        EXPECT_EQ(kept(spawn(UnitType::Sword, 0)), soldiers) << "at level " << level;
+    }
+
+    // A hero's escort grows by one man for every ten levels of his hero, and costs no time to send.
+    MainController::worldScreen = WorldScreen::Defence;
+    Progress::HeroeSelected[0] = HeroeType::RomanCommander;
+    for (const auto& [heroLevel, soldiers] : {std::pair{9, 0}, {25, 2}}) {
+        Progress::HeroeLvl[0] = heroLevel;
+        Field().timeSpawn = 1;
+        const Cohort& escort = spawn(UnitType::Mounted, 0, true);
+        EXPECT_EQ(kept(escort), soldiers) << "of a hero at level " << heroLevel;
+        EXPECT_EQ(escort.perk, HeroeType::RomanCommander);
+        EXPECT_EQ(Field().timeSpawn, 1);
+    }
+    spawn(UnitType::Sword, 0);
+    EXPECT_FLOAT_EQ(Field().timeSpawn, 1 - Config::gameBalance.spawnTimeRequiredPerUnit);
+}
+
 TEST_F(Battlefield, TheWarCryDoesNotStrengthenTheEnemysRam) {
     WaveController::amountSoldiers = 1;
     Field().SpawnBoss(Faction::Goblins, 0, 0, false);
