@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/Cohort.h"
 #include "battle/CohortSoldier.h"
 #include "battle/GateController.h"
@@ -151,6 +153,25 @@ TEST_F(Battlefield, APlayersCohortTakesItsModelFromHisBestTierAndItsSizeFromHisL
     }
     spawn(UnitType::Sword, 0);
     EXPECT_FLOAT_EQ(Field().timeSpawn, 1 - Config::gameBalance.spawnTimeRequiredPerUnit);
+}
+
+TEST_F(Battlefield, AnEnemyCityDrawsItsDefendersByItsWeights) {
+    const auto draws = [](List<UnitTypeWeight> weights) {
+        Config::gameBalance.unitTypePerWeights = {{.cityIndex = 7, .weights = std::move(weights)}};
+        Field().SetPreSpawnedEnemies();
+        std::set<UnitType> drawn;
+        for (int draw = 0; draw < 200; ++draw) drawn.insert(Field().GetUnitType());
+        return drawn;
+    };
+    using enum UnitType;
+    EnemyPrefsController::LevelIndexSelected = 7;
+    // A name that is no kind is passed over, but its weight still counts.
+    EXPECT_EQ(draws({{"Archer", 5}, {"Catapult", 3}, {"Spear", 2}}), (std::set{Archer, Spear}));
+    // The draw never reaches the total, so of two equal weights only the first is ever drawn.
+    EXPECT_EQ(draws({{"Mounted", 1}, {"Archer", 1}}), std::set{Mounted});
+    // A city without weights draws any of the four kinds of men, and never an engine.
+    EnemyPrefsController::LevelIndexSelected = 8;
+    EXPECT_EQ(draws({}), (std::set{Archer, Spear, Sword, Mounted}));
 }
 
 TEST_F(Battlefield, TheWarCryDoesNotStrengthenTheEnemysRam) {
