@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
+#include "data/EnumNames.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/Loop.h"
 #include "engine/core/Application.h"
@@ -191,6 +192,27 @@ TEST_F(Battlefield, AKillRaisesOneLevelAtMost) {
     EXPECT_EQ(Progress::playerMoney(), gold + 10);
     EXPECT_EQ(Progress::playerLevel, 2);
     EXPECT_EQ(Progress::playerExp, 0);
+}
+
+TEST_F(Battlefield, AKillPaysGoldOnlyAtHomeAndItsBoostsOnlyWhereTheyAct) {
+    const float boosted = 1.5f;  // both boosts of the packaged balance
+    const struct {
+        WorldScreen screen;
+        float gold, experience;
+    } kills[] = {
+        {WorldScreen::Defence, 10 * boosted, 5 * boosted},
+        {WorldScreen::Upgrade, 10 * boosted, 5},
+        {WorldScreen::AttackStarted, 0, 5},
+    };
+    Config::activatedBoosts[static_cast<int>(BoostType::MONEY)] = true;
+    Config::activatedBoosts[static_cast<int>(BoostType::XP)] = true;
+    for (const auto& kill : kills) {
+        MainController::worldScreen = kill.screen;
+        const float gold = Progress::playerMoney(), experience = Progress::playerExp;
+        Battle().KilledEnemy(10, 5);
+        EXPECT_FLOAT_EQ(Progress::playerMoney() - gold, kill.gold) << NameOf(kill.screen);
+        EXPECT_FLOAT_EQ(Progress::playerExp - experience, kill.experience) << NameOf(kill.screen);
+    }
 }
 
 TEST_F(Battlefield, PotionsActOnceOnEveryRowAndOnNoLaterBattle) {
