@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/Cohort.h"
 #include "battle/CohortSoldier.h"
 #include "battle/GateController.h"
@@ -10,6 +12,7 @@
 #include "content/Content.h"
 #include "data/ConfigPrefsController.h"
 #include "data/EnemyPrefsController.h"
+#include "data/EnumNames.h"
 #include "data/PlayerPrefsController.h"
 #include "engine/Loop.h"
 #include "engine/core/Application.h"
@@ -111,6 +114,67 @@ TEST_F(Battlefield, AnAbandonedWaveKeepsTheRageAndAFallenWallEndsIt) {
     EXPECT_EQ(Battle().gateLifeActual, Battle().gateLife);
 }
 
+TEST_F(Battlefield, APlayersCohortTakesItsModelFromHisBestTierAndItsSizeFromHisLevel) {
+    const auto spawn = [](UnitType type, int level, bool escort = false) -> Cohort& {
+        Field().SpawnUnitRoman(false, 0, CohortStance::Defender, Faction::Humans, type, escort, 0, level);
+        return *Field().cohortsFriendArray.back();
+    };
+    const auto kept = [](const Cohort& cohort) { return std::ranges::count(cohort.deadSoldier, false); };
+
+    const struct {
+        Array<int, 7> technology;
+        std::string_view model;
+    } tiers[] = {
+        {{5, 4, 3, 0, 0, 0, 0}, "Cohort_Spear_3"},  // the tier after the last complete one
+        {{2, 2, 0, 0, 0, 0, 0}, "Cohort_Spear_1"},  // none complete: the model asked for
+        {{5, 5, 5, 5, 5, 5, 5}, "Cohort_Spear_6"},  // never beyond the last
+    };
+    for (const auto& row : tiers) {
+        Progress::UnitsTechSpear = row.technology;
+        EXPECT_EQ(spawn(UnitType::Spear, 1).Owner().name, row.model);
+    }
+
+    // Only the thresholds reached before the first unreached one count.
+    Config::gameBalance.upgradeLvlCohort = {5, 10, 20, 1, 1, 1};
+    for (const auto& [level, soldiers] : {std::pair{4, 2}, {12, 4}, {100, 8}}) {
+        Progress::playerLevel = level;
+        EXPECT_EQ(kept(spawn(UnitType::Sword, 0)), soldiers) << "at level " << level;
+    }
+
+    // A hero's escort grows by one man for every ten levels of his hero, and costs no time to send.
+    MainController::worldScreen = WorldScreen::Defence;
+    Progress::HeroeSelected[0] = HeroeType::RomanCommander;
+    for (const auto& [heroLevel, soldiers] : {std::pair{9, 0}, {25, 2}}) {
+        Progress::HeroeLvl[0] = heroLevel;
+        Field().timeSpawn = 1;
+        const Cohort& escort = spawn(UnitType::Mounted, 0, true);
+        EXPECT_EQ(kept(escort), soldiers) << "of a hero at level " << heroLevel;
+        EXPECT_EQ(escort.perk, HeroeType::RomanCommander);
+        EXPECT_EQ(Field().timeSpawn, 1);
+    }
+    spawn(UnitType::Sword, 0);
+    EXPECT_FLOAT_EQ(Field().timeSpawn, 1 - Config::gameBalance.spawnTimeRequiredPerUnit);
+}
+
+TEST_F(Battlefield, AnEnemyCityDrawsItsDefendersByItsWeights) {
+    const auto draws = [](List<UnitTypeWeight> weights) {
+        Config::gameBalance.unitTypePerWeights = {{.cityIndex = 7, .weights = std::move(weights)}};
+        Field().SetPreSpawnedEnemies();
+        std::set<UnitType> drawn;
+        for (int draw = 0; draw < 200; ++draw) drawn.insert(Field().GetUnitType());
+        return drawn;
+    };
+    using enum UnitType;
+    EnemyPrefsController::LevelIndexSelected = 7;
+    // A name that is no kind is passed over, but its weight still counts.
+    EXPECT_EQ(draws({{"Archer", 5}, {"Catapult", 3}, {"Spear", 2}}), (std::set{Archer, Spear}));
+    // The draw never reaches the total, so of two equal weights only the first is ever drawn.
+    EXPECT_EQ(draws({{"Mounted", 1}, {"Archer", 1}}), std::set{Mounted});
+    // A city without weights draws any of the four kinds of men, and never an engine.
+    EnemyPrefsController::LevelIndexSelected = 8;
+    EXPECT_EQ(draws({}), (std::set{Archer, Spear, Sword, Mounted}));
+}
+
 TEST_F(Battlefield, TheWarCryDoesNotStrengthenTheEnemysRam) {
     WaveController::amountSoldiers = 1;
     Field().SpawnBoss(Faction::Goblins, 0, 0, false);
@@ -128,6 +192,27 @@ TEST_F(Battlefield, AKillRaisesOneLevelAtMost) {
     EXPECT_EQ(Progress::playerMoney(), gold + 10);
     EXPECT_EQ(Progress::playerLevel, 2);
     EXPECT_EQ(Progress::playerExp, 0);
+}
+
+TEST_F(Battlefield, AKillPaysGoldOnlyAtHomeAndItsBoostsOnlyWhereTheyAct) {
+    const float boosted = 1.5f;  // both boosts of the packaged balance
+    const struct {
+        WorldScreen screen;
+        float gold, experience;
+    } kills[] = {
+        {WorldScreen::Defence, 10 * boosted, 5 * boosted},
+        {WorldScreen::Upgrade, 10 * boosted, 5},
+        {WorldScreen::AttackStarted, 0, 5},
+    };
+    Config::activatedBoosts[static_cast<int>(BoostType::MONEY)] = true;
+    Config::activatedBoosts[static_cast<int>(BoostType::XP)] = true;
+    for (const auto& kill : kills) {
+        MainController::worldScreen = kill.screen;
+        const float gold = Progress::playerMoney(), experience = Progress::playerExp;
+        Battle().KilledEnemy(10, 5);
+        EXPECT_FLOAT_EQ(Progress::playerMoney() - gold, kill.gold) << NameOf(kill.screen);
+        EXPECT_FLOAT_EQ(Progress::playerExp - experience, kill.experience) << NameOf(kill.screen);
+    }
 }
 
 TEST_F(Battlefield, PotionsActOnceOnEveryRowAndOnNoLaterBattle) {
