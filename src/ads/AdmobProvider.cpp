@@ -122,9 +122,10 @@ void AdmobProvider::CheckRoutineRewardedVideo() {
 
 void AdmobProvider::ShowRewardedVideo(AnalyticsAdsPosition position) {
     if (!CheckVideoReady()) return;
+    // Playing before the show starts, so that no outcome of the show is overwritten.
+    ReportVideoStart(position);
     videoRewardAdmob.Show();
     Debug("ADMOB - Showing Video Reward");
-    ReportVideoStart(position);
 }
 
 void AdmobProvider::HandleVideoClosed() {

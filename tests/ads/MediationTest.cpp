@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "host/AdNetworks.h"
+#include "services/JsonMembers.h"
+#include "services/QuarnEngineGeoLocation.h"
 #include "services/QuarnEnginePrivacy.h"
 #include "support/Platform.h"
 
@@ -225,6 +227,37 @@ TEST_F(Hub, ReloadsAtItsRoutineCheckEvenInAPausedGame) {
     QuarnEngineAds::Queue queue;
     QuarnEngineAds::CheckProviders({"5", "", " ", "x", "9", "0"}, queue);
     EXPECT_THAT(queue, testing::ElementsAre(AdsProvider::VUNGLE, AdsProvider::ADMOB));
+}
+
+TEST_F(Hub, TellsWhomAnEntryOfARemoteListIsFor) {
+    QuarnEngineAds& hub = StartHub({});
+    engine->quarnEngineGeoLocation->Initialize(engine, false);
+    Loop::RunFor(1);
+    const std::string country = engine->GetCountryCode();
+    ASSERT_NE(country, "DEF");
+
+    struct Case {
+        nlohmann::ordered_json entry;
+        bool mine, byDefault;
+    };
+    for (const auto& [entry, mine, byDefault] : {
+             Case{{{"TITLE", "DEF"}, {"ID", 1}}, false, true},
+             Case{{{"ID", 1}, {"TITLE", country}}, true, false},
+             Case{{{"TITLE", "XX"}}, false, false},
+             Case{{{"NAME", country}}, false, false},
+             Case{{{"TITLE", nullptr}}, false, false},
+         }) {
+        bool isMine = !mine, isDefault = !byDefault;
+        hub.GetCountry(entry, isMine, isDefault);
+        EXPECT_EQ(isMine, mine) << entry.dump();
+        EXPECT_EQ(isDefault, byDefault) << entry.dump();
+    }
+
+    const auto list = nlohmann::ordered_json::parse(R"({"offerwall": [1], "games": {}})");
+    EXPECT_EQ(GetKeyFromJson(list, 1), "games");
+    EXPECT_EQ(GetKeyFromJson(list, 2), "");
+    EXPECT_EQ(GetKeyFromJson(list["offerwall"], 0), "");
+    EXPECT_EQ(GetObjectFromJson(list, 2), nullptr);
 }
 
 }  // namespace
