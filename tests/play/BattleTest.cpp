@@ -174,6 +174,28 @@ TEST_F(Battles, TheWarCryEndsAFightSooner) {
     EXPECT_LT(enemiesOverTime(true), enemiesOverTime(false));
 }
 
+TEST_F(Battles, ThePowerBoostChargesEveryPowerOnceAWave) {
+    for (const int boost : {0, 2}) {
+        SCOPED_TRACE(boost);
+        Start("middle", {{"powerBoost", boost}});
+        StartWave();
+        Run("wait 0.2");
+        for (int power = 0; power < 3; ++power) {
+            const std::string button = fmt::format("buttonDefencePowers{}", power);
+            EXPECT_EQ(Tappable(button), boost > 0) << button;
+            // Its badge tells how many waves the boost has left after this one.
+            EXPECT_EQ(Text(button), boost > 0 ? "1" : "") << button;
+        }
+        if (boost > 0) {
+            Run("tap buttonDefencePowers0; wait 0.2");
+            EXPECT_FALSE(Tappable("buttonDefencePowers0")) << "a spent charge reloads as usual";
+            EXPECT_EQ(Text("buttonDefencePowers0"), "");
+            EXPECT_TRUE(Tappable("buttonDefencePowers1"));
+        }
+        Discard();
+    }
+}
+
 TEST_F(Battles, TheSameSeedGivesTheSameBattleDrawnOrNot) {
     const auto play = [&](const std::string& shot) {
         Start("middle", {{"playerWave", 40}});

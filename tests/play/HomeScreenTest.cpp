@@ -43,6 +43,23 @@ TEST_F(HomeScreen, TheFirstTowerIsAnnouncedAndHoldsTheCastlePanelOpen) {
     ExpectWhole();
 }
 
+TEST_F(HomeScreen, TheSorcererComesOnceWithTheWallThatCallsHim) {
+    Start("fresh", {{"wallLvl", 8}, {"playerMoney", 5000.0}});
+    EXPECT_FALSE(Tappable("ButtonPressUpgradeSorcererTower"));
+    Run("tap castleButton; tap upgradeButtons0; wait 0.5");
+    EXPECT_FALSE(Widget("TUTORIAL/sorcerer_title").is_null());
+    EXPECT_FALSE(Tappable("upgradeButtons0")) << "the castle panel makes way";
+    EXPECT_EQ(Get("sorcererTowerUnlocked"), 1);
+    EXPECT_NE(ReadFile("services/cloud/org.vallum.game_nv.json").find(R"(sorcererTowerUnlocked\":\"1)"),
+              std::string::npos);
+
+    Run("tap CloseWindow; tap castleButton; tap upgradeButtons0; wait 0.5");
+    EXPECT_TRUE(Widget("TUTORIAL/sorcerer_title").is_null());
+    Run("back");
+    EXPECT_TRUE(Tappable("ButtonPressUpgradeSorcererTower"));
+    ExpectWhole();
+}
+
 TEST_F(HomeScreen, EveryEngineOfAFullWallHasAButtonWithinReach) {
     Start("late");
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(Tappable("buttonUpgradeTower" + std::to_string(i))) << i;
