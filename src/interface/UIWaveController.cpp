@@ -111,8 +111,11 @@ void UIWaveController::ShowWaveCaption() {
 
 void UIWaveController::ShowLegionBanners() {
     textBar->SetText(Translate("NORMAL/reinforcements"));
-    const Handle<WaveRoman> army = Object::Find("WaveRoman")->Get<WaveRoman>();
     objectsBanner[0]->SetActive(true);
+    // Without an army there are no rows to announce, as there are none to spawn.
+    const Handle<Object> carrier = Object::Find("WaveRoman");
+    if (!carrier) return;
+    const Handle<WaveRoman> army = carrier->Get<WaveRoman>();
     for (int slot = 0; slot < WaveRoman::kSlots; ++slot) {
         if (army->unitTypeSelected[slot] != ArmyType::None) objectsBanner[slot / WaveRoman::kColumns]->SetActive(true);
     }

@@ -90,6 +90,14 @@ TEST(WaveBar, EachArrivingLegionLiftsTheBannersOfThoseBeforeIt) {
     for (const auto& [countdown, rises] : steps) EXPECT_EQ(risen(countdown), rises) << countdown;
 }
 
+TEST(WaveBar, AnInvasionWithoutAnArmyAnnouncesOnlyTheFirstRow) {
+    UIWaveController& bar = BuildWaveBar();
+    MainController::worldScreen = WorldScreen::Attack;
+    bar.SetPhaseAction(BarType::Invasion, Faction::Humans, {}, {}, {});
+    EXPECT_TRUE(bar.objectsBanner[0]->ActiveSelf());
+    EXPECT_FALSE(bar.objectsBanner[1]->ActiveSelf() || bar.objectsBanner[2]->ActiveSelf());
+}
+
 TEST(SideIcons, AnIconShowsOnlyWhenItsOwnerTheSwitchAndTheScreenAllAllow) {
     auto& icons = Object::Create("icons").Add<UIIconManager>();
     icons.iconPanel = icons.Owner().AddChild("panel");
