@@ -264,12 +264,20 @@ void Atlas::Flush() {
     const List<Job> jobs = std::exchange(jobs_, {});
     List<Bitmap> bitmaps(jobs.size());
     InParallel(jobs.Count(), [&](int i) { bitmaps[i] = jobs[i].Draw(); });
-    for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(std::exchange(bitmaps[i], {}));
-    if (std::ranges::count(jobs, false, &Job::rimmed) > 0) ReturnFreedMemory();
+    for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(bitmaps[i]);
+    // The smaller levels are made here: a software renderer makes them far more slowly.
     for (const GLuint pattern : std::exchange(freshPatterns_, {})) {
-        glBindTexture(GL_TEXTURE_2D, pattern);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        Bitmap level;
+        for (int i = 0; i < jobs.Count(); ++i) {
+            if (jobs[i].place.texture == pattern) level.Extend(bitmaps[i]);
+        }
+        for (int step = 1; level.Width() > 1 || level.Height() > 1; ++step) {
+            level = level.Halved();
+            level.Upload(pattern, 0, 0, step);
+        }
     }
+    bitmaps.clear();
+    if (std::ranges::count(jobs, false, &Job::rimmed) > 0) ReturnFreedMemory();
 }
 
 }  // namespace vallum
