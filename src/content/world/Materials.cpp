@@ -25,7 +25,7 @@ public:
     /// `tone` darkens below 0 and lightens above. The path, which is relative to `at`, reaches no further than `reach`.
     void Fill(Vec2 at, float reach, const std::string& path, float tone) {
         Repeat(at, reach, path,
-               fmt::format(R"(fill="{}" opacity="{:.3f}")", tone < 0 ? kDark : kLight, std::abs(tone)));
+               fmt::format(R"(fill="{}" fill-opacity="{:.3f}")", tone < 0 ? kDark : kLight, std::abs(tone)));
     }
     void Stroke(Vec2 at, float reach, const std::string& path, float tone, float width) {
         Repeat(at, reach, path,

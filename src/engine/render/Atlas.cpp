@@ -129,7 +129,7 @@ Region Atlas::Add(Sprite::Data& sprite, Vec2 pixels) {
         Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, width, height);
         const GLuint id = texture;
         ownTextures_.emplace(id, std::move(texture));
-        Queue(sprite, {id, 0, 0, width, height}, false);
+        Queue(sprite, {id, 0, 0, width, height}, false, true);
         return Use(sprite.regions.emplace_back(Region{id, {{0, 1}, {1, 0}}, pixels}));
     }
     const Place place = Pack(width, height);
@@ -165,11 +165,14 @@ Region Atlas::RegionOf(const Place& place) const {
             {place.width, place.height}};
 }
 
-void Atlas::Queue(Sprite::Data& sprite, const Place& place, bool rimmed) {
+void Atlas::Queue(Sprite::Data& sprite, const Place& place, bool rimmed, bool inColumns) {
     const int bands = rimmed ? 1 : Clamp(place.width * place.height / kPixelsPerJob, 1, 6);
-    const int rows = (place.height + bands - 1) / bands;
-    for (int row = 0; row < place.height; row += rows) {
-        jobs_.push_back({&sprite, place, row, std::min(rows, place.height - row), rimmed});
+    const int length = inColumns ? place.width : place.height;
+    const int step = (length + bands - 1) / bands;
+    for (int start = 0; start < length; start += step) {
+        const int band = std::min(step, length - start);
+        jobs_.push_back(inColumns ? Job{&sprite, place, start, 0, band, place.height, rimmed}
+                                  : Job{&sprite, place, 0, start, place.width, band, rimmed});
     }
 }
 
@@ -227,9 +230,9 @@ const Atlas::Letter& Atlas::Glyph(int font, unsigned index, float scale, float o
 }
 
 Bitmap Atlas::Job::Draw() const {
-    Bitmap bitmap(place.width, rows, rimmed);
+    Bitmap bitmap(width, height, rimmed);
     bitmap.Draw([&](cairo_t* cairo) {
-        cairo_translate(cairo, 0, -firstRow);
+        cairo_translate(cairo, -left, -top);
         cairo_scale(cairo, place.width / sprite->size.x, place.height / sprite->size.y);
         bitmap.error = DrawSvg(cairo, *sprite);
     });
@@ -237,7 +240,7 @@ Bitmap Atlas::Job::Draw() const {
 }
 
 void Atlas::Job::Upload(const Bitmap& bitmap) const {
-    bitmap.Upload(place.texture, place.x, place.y + firstRow);
+    bitmap.Upload(place.texture, place.x + left, place.y + top);
     if (!bitmap.error.empty()) Log::Error("Cannot draw the picture {}: {}", sprite->path, bitmap.error);
 }
 
@@ -264,12 +267,20 @@ void Atlas::Flush() {
     const List<Job> jobs = std::exchange(jobs_, {});
     List<Bitmap> bitmaps(jobs.size());
     InParallel(jobs.Count(), [&](int i) { bitmaps[i] = jobs[i].Draw(); });
-    for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(std::exchange(bitmaps[i], {}));
-    if (std::ranges::count(jobs, false, &Job::rimmed) > 0) ReturnFreedMemory();
+    for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(bitmaps[i]);
+    // The smaller levels are made here: a software renderer makes them far more slowly.
     for (const GLuint pattern : std::exchange(freshPatterns_, {})) {
-        glBindTexture(GL_TEXTURE_2D, pattern);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        Bitmap level;
+        for (int i = 0; i < jobs.Count(); ++i) {
+            if (jobs[i].place.texture == pattern) level.Extend(bitmaps[i]);
+        }
+        for (int step = 1; level.Width() > 1 || level.Height() > 1; ++step) {
+            level = level.Halved();
+            level.Upload(pattern, 0, 0, step);
+        }
     }
+    bitmaps.clear();
+    if (std::ranges::count(jobs, false, &Job::rimmed) > 0) ReturnFreedMemory();
 }
 
 }  // namespace vallum

@@ -64,14 +64,15 @@ private:
         /// The rows of the last page that are taken.
         int fill = 0;
     };
-    /// Some rows of a picture that wait to be drawn.
+    /// A band of a picture that waits to be drawn.
     struct Job {
         Bitmap Draw() const;
         void Upload(const Bitmap& bitmap) const;
 
         Sprite::Data* sprite;
         Place place;
-        int firstRow, rows;
+        /// The band, in pixels of the place from its first row and column.
+        int left, top, width, height;
         /// Whether the edge pixels are repeated around it, against the neighbours in the texture.
         bool rimmed;
     };
@@ -81,7 +82,10 @@ private:
     Region Add(Sprite::Data& sprite, Vec2 pixels);
     Place Pack(int width, int height);
     Region RegionOf(const Place& place) const;
-    void Queue(Sprite::Data& sprite, const Place& place, bool rimmed);
+    /// A large picture is drawn in bands, on several threads. Those of a pattern are rows, which stack into its
+    /// smaller levels. Those of other pictures are columns: each band is drawn from the whole picture, and the detail
+    /// of a landscape gathers towards its ground, so that rows would leave most of it to one thread.
+    void Queue(Sprite::Data& sprite, const Place& place, bool rimmed, bool inColumns = false);
     void DropIdleTextures();
     void AdvancePreloads();
     void FinishBackgroundJob();
