@@ -1,7 +1,8 @@
 #include "ads/FacebookProvider.h"
 
+#include <fmt/core.h>
+
 #include "ads/QuarnEngineAds.h"
-#include "engine/core/Error.h"
 
 namespace vallum {
 
@@ -26,10 +27,6 @@ void FacebookProvider::ShowBanner(AnalyticsAdsPosition, AdsBannerPosition) {
     }
     isBeingShownBanner = true;
     Debug("FB AUDIENCE NETWORK - Showing BANNER");
-}
-
-void FacebookProvider::HandleBannerAdOpened() {
-    throw Error("The audience network reports no banner events");
 }
 
 void FacebookProvider::RequestInterstitial() {

@@ -17,8 +17,9 @@ public:
     void ShowBanner(AnalyticsAdsPosition position, AdsBannerPosition bannerPosition) override;
     void HideBanner() override { Debug("FB AUDIENCE NETWORK - Trying to hide but function not available"); }
     void DestroyBanner(bool) override {}
-    void HandleBannerAdOpened() override;
-    void HandleBannerAdLeavingApplication() override { HandleBannerAdOpened(); }
+    // The audience network reports no banner events.
+    void HandleBannerAdOpened() override {}
+    void HandleBannerAdLeavingApplication() override {}
 
     void InitializeInterstitial(const std::string&) override { isLoaded = false; }
     void RequestInterstitial() override;

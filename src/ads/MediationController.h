@@ -5,6 +5,8 @@
 
 namespace vallum {
 
+/// The switches and ad-unit ids of Google's mediation, set on the engine's object. Each accessor reads one field alone:
+/// the master switch is not folded in.
 struct MediationConfiguration : Behaviour {
     bool enableMediation = true;
     bool enableBanners = true;
@@ -13,6 +15,14 @@ struct MediationConfiguration : Behaviour {
     std::string bannerId;
     std::string interstitialId;
     std::string videoRewardId;
+
+    bool IsMediationEnabled() const { return enableMediation; }
+    bool IsVideoRewardEnabled() const { return enableVideoRewards; }
+    bool IsInterstitialEnabled() const { return enableInterstitials; }
+    bool IsBannerEnabled() const { return enableBanners; }
+    const std::string& BannerId() const { return bannerId; }
+    const std::string& InterstitialId() const { return interstitialId; }
+    const std::string& VideoRewardId() const { return videoRewardId; }
 };
 
 /// Ads through Google Mobile Ads and its mediation adapters, which learn of the player's consent once, at the start.

@@ -10,6 +10,7 @@
 #include "data/PlayerPrefsController.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "services/JsonMembers.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -160,6 +161,14 @@ void QuarnEngineAds::CheckProviders(const List<std::string>& texts, Queue& queue
         const auto provider = static_cast<Provider>(TryParseInt(text).value_or(-1));
         if (provider >= Provider::ADMOB && provider <= Provider::ADCOLONY) queue.push_back(provider);
     }
+}
+
+std::string QuarnEngineAds::GetKeyFromJson(const nlohmann::ordered_json& object, int index) {
+    return vallum::GetKeyFromJson(object, index);
+}
+
+const nlohmann::ordered_json* QuarnEngineAds::GetObjectFromJson(const nlohmann::ordered_json& object, int index) {
+    return vallum::GetObjectFromJson(object, index);
 }
 
 void QuarnEngineAds::GetCountry(const nlohmann::ordered_json& entry, bool& isMyCountry, bool& isDefaultCountry) const {

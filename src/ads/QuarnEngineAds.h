@@ -72,6 +72,31 @@ public:
 
     /// Appends the provider of each text that is a provider's number.
     static void CheckProviders(const List<std::string>& texts, Queue& queue);
+    static void CheckBannerProviders(const List<std::string>& texts, Queue& queue) { CheckProviders(texts, queue); }
+    static void CheckInterstitialProviders(const List<std::string>& texts, Queue& queue) {
+        CheckProviders(texts, queue);
+    }
+    static void CheckVideoProviders(const List<std::string>& texts, Queue& queue) { CheckProviders(texts, queue); }
+
+    /// The index-th key of a JSON object, or "" when it has none there.
+    static std::string GetKeyFromJson(const nlohmann::ordered_json& object, int index);
+    static std::string GetOfferWallKeyFromJson(const nlohmann::ordered_json& object, int index) {
+        return GetKeyFromJson(object, index);
+    }
+    static std::string GetGameKeyFromJson(const nlohmann::ordered_json& object, int index) {
+        return GetKeyFromJson(object, index);
+    }
+    /// The index-th member of a JSON object, or none.
+    static const nlohmann::ordered_json* GetObjectFromJson(const nlohmann::ordered_json& object, int index);
+    static const nlohmann::ordered_json* GetOfferFromJson(const nlohmann::ordered_json& object, int index) {
+        return GetObjectFromJson(object, index);
+    }
+    static const nlohmann::ordered_json* GetGameFromJson(const nlohmann::ordered_json& object, int index) {
+        return GetObjectFromJson(object, index);
+    }
+    static const nlohmann::ordered_json* GetDefinitionFromJson(const nlohmann::ordered_json& object, int index) {
+        return GetObjectFromJson(object, index);
+    }
     /// Whom an entry of a remote queue list is meant for, by its "TITLE".
     void GetCountry(const nlohmann::ordered_json& entry, bool& isMyCountry, bool& isDefaultCountry) const;
 

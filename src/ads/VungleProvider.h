@@ -29,16 +29,24 @@ public:
     void ShowRewardedVideo(AnalyticsAdsPosition position) override;
 
 private:
+    /// Subscribes the handlers to the service's events once more. Each format's initialisation does so, and the
+    /// service keeps every subscription, so each of its events is heard that many times.
+    void InitializeEventHandlers() { ++eventHandlers_; }
+    template <class Handler>
+    void Heard(Handler handler) const;
+
     void AddPlacement(const std::string& id, AdFormat format);
     bool IsAvailable(const std::string& id) const { return placements.contains(id) && placements.at(id)->IsReady(); }
     void Load(const std::string& id);
-    void HandleAdFinished(const std::string& id, bool shown);
+    void FinishAd(const std::string& id);
+    void HandleAdFinished(const std::string& id);
 
     std::string placementInterstitialID;
     std::string placementVideoID;
     std::map<std::string, std::unique_ptr<Ad>> placements;
     bool completedView_ = false;
     bool callToActionClicked_ = false;
+    int eventHandlers_ = 0;
 };
 
 }  // namespace vallum

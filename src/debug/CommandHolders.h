@@ -22,6 +22,11 @@ CommandHolder MakeDebugRouletteCommand();
 CommandHolder MakeDebugStoreCommand();
 CommandHolder MakeDebugTutorialCommand();
 
+/// Builds the home city again from the progress, where the battle scene shows it. During an invasion the field holds
+/// the enemy's city with its defenders already placed, so it is left as it is, and the home city shows the change when
+/// it is next built.
+void RebuildHomeCity(bool setHeroes);
+
 /// Calls a scene's controller, if this scene has it: `IfPresent(&UIWaveController::SetPhaseInitial)`.
 template <class Controller, class Operation, class... Arguments>
 void IfPresent(Operation Controller::*operation, Arguments... arguments) {

@@ -124,8 +124,8 @@ public:
         const int maximum = ConfigPrefsController::gameBalance.upgradeWallMax;
         Progress::WallLvl = std::clamp(level, 0, maximum);
         Progress::SaveBoughtBuilding();
-        IfPresent(&UpgradesController::SetInitialStructure, false);
-        if (const auto display = Inject<UIController>()) {
+        RebuildHomeCity(false);
+        if (const auto display = Inject<UIController>(); display && MainController::IsAtHome()) {
             display->UpdateUIUpgrade();
             display->UpdateButtonGlows();
             UIController::UpdateLevelBars(display->wallLevel, Progress::WallLvl, maximum);
@@ -179,7 +179,7 @@ private:
 
     static void ApplyHeroes() {
         Progress::SaveBoughtBuilding();
-        IfPresent(&UpgradesController::SetInitialStructure, true);
+        RebuildHomeCity(true);
     }
 
     /// The offers need the battle scene around them.
@@ -199,6 +199,10 @@ private:
         if (const auto display = Inject<UIController>()) (*display.*panel)->SetActive(shown);
     }
 };
+
+void RebuildHomeCity(bool setHeroes) {
+    if (MainController::IsAtHome()) IfPresent(&UpgradesController::SetInitialStructure, setHeroes);
+}
 
 CommandHolder MakeDebugGameplayCommand() {
     return std::make_shared<DebugGameplayCommand>();

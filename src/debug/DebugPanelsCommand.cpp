@@ -1,4 +1,3 @@
-#include "battle/UpgradesController.h"
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/UpgradesModel.h"
@@ -31,7 +30,7 @@ public:
         Refund(Progress::TowerLvl, prices.TowerPrices());
         Refund(Progress::CatapultLvl, prices.CatapultPrices());
         Progress::SaveBoughtBuilding();
-        IfPresent(&UpgradesController::SetInitialStructure, false);
+        RebuildHomeCity(false);
     }
 
     List<DebugCommand> Commands() override {

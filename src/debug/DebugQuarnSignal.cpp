@@ -1,6 +1,7 @@
 #include "debug/DebugQuarnSignal.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Text.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Label.h"
@@ -67,15 +68,23 @@ void DebugQuarnSignal::DestroyAllWindows() {
 }
 
 void DebugQuarnSignal::CreateWindows() {
-    float height = 0;
+    float width = 0, height = 0;
     for (const QuarnSignalDebugData& record : dataActiveSignals) {
         Object& window = *signalWindows.emplace_back(Instantiate(signalWindowPrefab, &content->Owner()));
         DebugWindowSignal& entry = *window.Get<DebugWindowSignal>();
         window.Get<Widget>()->SetAnchoredPosition({0, -height});
         entry.SetSignalData(record);
+        width = std::max(width, RoomFor(*window.GetBelow<Label>()));
         height += window.Get<Widget>()->SizeDelta().y + entry.offsetY;
     }
-    content->SetSizeDelta({0, height});
+    content->SetSizeDelta({width, height});
+}
+
+float DebugQuarnSignal::RoomFor(const Label& text) {
+    const TextStyle& style = text.style();
+    const float letter = MeasureText("D", {.size = style.size, .bold = style.bold, .rich = false}).x;
+    const auto characters = std::ranges::count_if(text.text(), [](char byte) { return (byte & 0xc0) != 0x80; });
+    return letter * static_cast<float>(characters);
 }
 
 }  // namespace vallum

@@ -69,6 +69,8 @@ private:
     void RefreshWindow();
     void DestroyAllWindows();
     void CreateWindows();
+    /// Room enough for the text in its full size: a broad letter for each of its characters.
+    static float RoomFor(const Label& text);
 
     float gestureLength = 0;
     bool gestureAlreadyDone = false;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kMostStashedLines = 10'000;
 constexpr float kFrameTimeSmoothing = 0.1f;
 constexpr int kLinesPerNotch = 3;
-constexpr std::size_t kLongestListedText = 125, kLongestDetailedText = 1200;
+constexpr std::size_t kLongestListedText = 125;
 
 struct LogStyle {
     int filterGroup;
@@ -166,7 +166,7 @@ void QuarnReporter::Clear() {
 
 void QuarnReporter::ShowExtraInfo(int line) {
     selectedLogIndex = line + GetIndexOffset();
-    extraInfoTitle->SetText(Shortened(filteredLogs[selectedLogIndex]->message, kLongestDetailedText));
+    extraInfoTitle->SetText(filteredLogs[selectedLogIndex]->message);
     extraInfoStack->SetText(filteredLogs[selectedLogIndex]->stackTrace);
     extraInfo->SetActive(true);
 }

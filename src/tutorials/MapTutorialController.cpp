@@ -48,6 +48,8 @@ void MapTutorialController::RemoveAllExtraCanvases() {
 void MapTutorialController::CheckCityConquered() {
     if (!Progress::CitiesConquered[kFirstCity]) return;
     if (Progress::CitiesLevel[kFirstCity] == 0) uiMapController->AnimateCityIcon(kFirstCity);
+    // Once the city is a colony, whatever its level, nothing is left to attack: the request to pick it would strand
+    // the player in its colony window.
     if (currentTutorialIndex == kWelcome) currentTutorialIndex = kColony;
 }
 
@@ -83,6 +85,7 @@ void MapTutorialController::AskForCity() {
 
 void MapTutorialController::AskForUnit() {
     GivePlayerMoneyInvasion();
+    DestroyLastPopup();
     CreateStepPopup(kAddUnit);
     uiWindowAttack->SetBackAvailable(false);
     CanvasFrontlineUtil::SendUIInstanceToFront(*uiWindowAttack->windowDescription);
@@ -95,13 +98,14 @@ void MapTutorialController::GivePlayerMoneyInvasion() {
 }
 
 void MapTutorialController::AskToInvade() {
+    DestroyLastPopup();
     CreateStepPopup(kInvade);
-    CanvasFrontlineUtil::SendUIInstanceToFront(*uiWindowAttack->windowDescription);
     AnimateButtonGlow(*imageInvadeGlow, true);
     ContinueOn(uiWindowAttack->onAttackStart);
 }
 
 void MapTutorialController::March() {
+    ClearStage();
     ClearGlow();
     SetUiEnabled(true);
 }

@@ -49,13 +49,12 @@ protected:
     virtual void ActivateStep(int step) = 0;
     virtual void RemoveAllExtraCanvases() = 0;
 
-    /// Takes away the popup and the lift of the step before, and runs this one.
     template <class Controller>
     void Run(const StepOf<Controller>& step) {
         if (step.event) Report(step.event);
-        ClearStage();
         (static_cast<Controller*>(this)->*step.run)();
     }
+    /// Takes away the popup and the lift of a step before.
     void ClearStage();
     /// Ends the present step when it is called. It does nothing once that step has ended in another way.
     Callback<> EndOfStep();

@@ -30,7 +30,8 @@ constexpr int kWantedWallLevel = 3;
 constexpr int kCloseUnitsPopup = 12;
 constexpr float kTopGlowScale = 1.35f;
 
-/// A lost first wave must not leave the player before a wall that cannot be paid for.
+/// The castle panel cannot be closed until the wall is raised, so a lost first wave must not leave the player before
+/// a wall that cannot be paid for.
 void MakeWallAffordable() {
     const auto price = static_cast<float>(CastleTrack::Of(CastleUpgradeType::Wall).price);
     Progress::playerMoney = std::max(Progress::playerMoney(), price);
@@ -120,6 +121,7 @@ void TutorialController::AskForWave() {
 }
 
 void TutorialController::AskForCohort() {
+    DestroyLastPopup();
     CreateStepPopup(kSpawnCohort);
     BattleHintController::LimitFreeze(*currentPopup);
     Frontline::SendUIInstanceToFront(*uiController->unitSpawnPanel);
@@ -131,6 +133,7 @@ void TutorialController::AskForCohort() {
 
 void TutorialController::WatchFirstWave() {
     CallAfter(scrollHandDelay, {this, &TutorialController::ShowScrollHand});
+    ClearStage();
     ClearGlow();
     ContinueOn(uiController->onWaveAnimationEnd);
 }
@@ -150,17 +153,20 @@ void TutorialController::AskForWall() {
     MakeWallAffordable();
     Frontline::SendUIInstanceToFront(*uiController->upgradeWallPanel);
     castleUpgradeController->onWallUpgrade.AddCallback({this, &TutorialController::CheckCastleWallBuy});
+    DestroyLastPopup();
     CreateStepPopup(kRaiseWall);
     AnimateButtonGlow(*imageBuyWallGlow, true);
 }
 
 void TutorialController::CheckCastleWallBuy(CastleUpgrade upgrade) {
-    if (upgrade.level < kWantedWallLevel) return MakeWallAffordable();
+    if (upgrade.level < kWantedWallLevel) MakeWallAffordable();
+    if (upgrade.level != kWantedWallLevel) return;
     castleUpgradeController->onWallUpgrade.RemoveCallback({this, &TutorialController::CheckCastleWallBuy});
     if (currentTutorialIndex == kRaiseWall) ContinueTutorial();
 }
 
 void TutorialController::AskToCloseCastle() {
+    ClearStage();
     uiController->SetUpgradeCastleAvailable(false);
     uiController->UpdateUIUpgrade();
     AnimateButtonGlow(*imageCloseCastleGlow, true);
@@ -203,6 +209,7 @@ void TutorialController::Praise() {
 
 void TutorialController::AskForUnits() {
     GivePlayerMoneyUnitUpgrades();
+    DestroyLastPopup();
     CreateStepPopup(kOpenUnits);
     uiController->SetUnitsAvailable(true);
     Frontline::SendUIInstanceToFront(uiController->unitsButton->Owner());
@@ -225,6 +232,7 @@ void TutorialController::SetNewUIUnitsTechnology() {
 void TutorialController::AskForSwords() {
     uiController->SetUnitsAvailable(false);
     Frontline::SendUIInstanceToFront(*uiUnitsTechnology->windowDescription);
+    DestroyLastPopup();
     CreateStepPopup(kTrainSwords);
     AnimateButtonGlow(*uiUnitsTechnology->tutorialGlowUpgrade, true);
     uiUnitsTechnology->SetCloseAvailable(false);
@@ -248,6 +256,7 @@ void TutorialController::SetNewUnlockPopupFarmer() {
 }
 
 void TutorialController::AskToCloseUnits() {
+    ClearStage();
     AnimateButtonGlow(*uiUnitsTechnology->tutorialGlowClose, true);
     uiUnitsTechnology->SetCloseAvailable(true);
     CreateStepPopup(kCloseUnitsPopup);
@@ -255,6 +264,9 @@ void TutorialController::AskToCloseUnits() {
 }
 
 void TutorialController::AskForGeneral() {
+    // Closing the window may end the step before the request to close it is answered, and nothing else would take
+    // that request away.
+    DestroyLastPopup();
     SetHomeAvailable(false);
     uiController->SetGeneralAvailable(true);
     AnimateButtonGlow(*imageGeneralGlow, true);
@@ -312,7 +324,6 @@ void TutorialController::AnimateNextWaveGlow(Image& glow, bool enabled, bool sca
 }
 
 void TutorialController::ShowScrollHand() {
-    if (!MainController::IsFighting() || uiController->isShowingAnimation) return;
     Report("new_base_tutorial_step_03");
     tutorialScrollPopup = Instantiate("Canvas/Tutorial/CanvasTutorial_Scroll");
     touchBattle->onScreenMoveRight.AddSingleCallback({this, &TutorialController::RemoveScrollHand});

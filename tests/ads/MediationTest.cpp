@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "host/AdNetworks.h"
-#include "services/JsonMembers.h"
 #include "services/QuarnEngineGeoLocation.h"
 #include "services/QuarnEnginePrivacy.h"
 #include "support/Platform.h"
@@ -184,7 +183,8 @@ protected:
         return hub;
     }
 
-    void ExpectEveryFormatFrom(AdsProvider provider, const char* name) {
+    /// `failedShow`: what a video that could not be shown leaves in the hub's status.
+    void ExpectEveryFormatFrom(AdsProvider provider, const char* name, VideoRewardStatus failedShow) {
         QuarnEngineAds& hub = StartHub({AdsProvider::OGURY, AdsProvider::FACEBOOK, provider, AdsProvider::ADMOB});
         for (const auto& [seconds, outcome] :
              {std::pair{3.0f, VideoRewardStatus::COMPLETED}, {1.0f, VideoRewardStatus::SKIPPED}}) {
@@ -193,6 +193,8 @@ protected:
             Tap("adClose");
             EXPECT_EQ(hub.GetVideoRewardStatus(), outcome);
         }
+        // Each video's start and end, once each.
+        EXPECT_EQ(Events("VideoReward").size(), 4);
         EXPECT_EQ(Events("VideoReward").back()["parameters"]["Provider_Skip"], name);
 
         hub.ShowInterstitial(kPosition);
@@ -205,16 +207,17 @@ protected:
         ASSERT_TRUE(hub.ShowVideoReward(kPosition));
         Loop::RunFor(1);
         EXPECT_TRUE(IsShown("adBanner"));
-        EXPECT_EQ(hub.GetVideoRewardStatus(), VideoRewardStatus::FAILED);
+        EXPECT_EQ(hub.GetVideoRewardStatus(), failedShow);
     }
 };
 
 TEST_F(Hub, PassesOverNetworksWithoutAnAdForAdmob) {
-    ExpectEveryFormatFrom(AdsProvider::ADMOB, "Admob");
+    ExpectEveryFormatFrom(AdsProvider::ADMOB, "Admob", VideoRewardStatus::FAILED);
 }
 
+// Vungle tells of a show that failed as of one that ended early.
 TEST_F(Hub, PassesOverNetworksWithoutAnAdForVungle) {
-    ExpectEveryFormatFrom(AdsProvider::VUNGLE, "Vungle");
+    ExpectEveryFormatFrom(AdsProvider::VUNGLE, "Vungle", VideoRewardStatus::SKIPPED);
 }
 
 TEST_F(Hub, ReloadsAtItsRoutineCheckEvenInAPausedGame) {
@@ -254,10 +257,11 @@ TEST_F(Hub, TellsWhomAnEntryOfARemoteListIsFor) {
     }
 
     const auto list = nlohmann::ordered_json::parse(R"({"offerwall": [1], "games": {}})");
-    EXPECT_EQ(GetKeyFromJson(list, 1), "games");
-    EXPECT_EQ(GetKeyFromJson(list, 2), "");
-    EXPECT_EQ(GetKeyFromJson(list["offerwall"], 0), "");
-    EXPECT_EQ(GetObjectFromJson(list, 2), nullptr);
+    EXPECT_EQ(QuarnEngineAds::GetGameKeyFromJson(list, 1), "games");
+    EXPECT_EQ(QuarnEngineAds::GetOfferWallKeyFromJson(list, 2), "");
+    EXPECT_EQ(QuarnEngineAds::GetKeyFromJson(list["offerwall"], 0), "");
+    EXPECT_EQ(*QuarnEngineAds::GetOfferFromJson(list, 0), list["offerwall"]);
+    EXPECT_EQ(QuarnEngineAds::GetGameFromJson(list, 2), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "support/Play.h"
@@ -34,6 +36,13 @@ protected:
 
     void ScrollDown() { Run("drag 100 600 100 200 0.5; wait 1"); }
 
+    /// Presses a command of the open tab, lower than the last one pressed, with its inputs typed in first.
+    void Press(const std::string& command, const std::vector<std::string>& inputs = {}) {
+        for (int page = 0; !Tappable(command) && page < 10; ++page) ScrollDown();
+        for (std::size_t i = 0; i < inputs.size(); ++i) Run(fmt::format("type {}_{} {}", command, i, inputs[i]));
+        Run("tap " + command + "; wait 0.3");
+    }
+
     /// Presses every command of every tab with the text that its inputs start with, and then with one that is no
     /// number. Returns how many commands there were.
     int PressEverything() {
@@ -54,6 +63,12 @@ protected:
             }
         }
         return static_cast<int>(seen.size());
+    }
+
+    /// Leads a small army to the first city that the middle save has not conquered, and stops before the start.
+    void Invade() {
+        Run("tap mapButton; until ButtonMainMenu; wait 1; tap city8; wait 0.5; tap unitCardsArray0");
+        Run("tap buttonAttack; until ButtonPressStartInvasion; wait 1");
     }
 
     void ExpectThePlayGoesOn() {
@@ -154,6 +169,40 @@ TEST_F(DebugConsole, EveryCommandCanBePressedOnTheMap) {
     Run("tap mapButton; until ButtonMainMenu");
     EXPECT_EQ(PressEverything(), kCommandCount);
     ExpectThePlayGoesOn();
+}
+
+TEST_F(DebugConsole, EveryCommandCanBePressedDuringAnInvasion) {
+    EnableAllHolders();
+    Start("middle");
+    Invade();
+    Run("tap ButtonPressStartInvasion; wait 1");
+    EXPECT_EQ(PressEverything(), kCommandCount);
+    ExpectThePlayGoesOn();
+}
+
+// During an invasion the field is the enemy's city: the commands change the progress and leave the field alone.
+TEST_F(DebugConsole, CommandsThatRebuildTheHomeCityLeaveAnInvasionAsItIs) {
+    EnableAllHolders();
+    Start("middle");
+    Invade();
+    const Json waiting = State();
+    Run("hold; tap consoleCommands; tap tabGameplay");
+    Press("CMD_UnlockHeroes", {"5"});
+    Press("CMD_UpgradeWall", {"50"});
+    Run("hold");
+    EXPECT_EQ(State()["enemies"], waiting["enemies"]);
+    EXPECT_EQ(Get("heroLevel_2"), 5);
+    EXPECT_EQ(Get("wallLvl"), 50);
+
+    Run("tap ButtonPressStartInvasion; wait 1; hold; tap tabGameplay");
+    Press("CMD_UnlockHeroeById", {"0"});
+    Press("CMD_ClearHeroes");
+    Run("tap tabPanels");
+    Press("CMD_ResetCastleTechTree");
+    Run("hold");
+    EXPECT_EQ(State()["screen"], "AttackStarted");
+    EXPECT_EQ(Get("heroLevel_0"), 0);
+    EXPECT_EQ(Get("wallLvl"), 0);
 }
 
 }  // namespace

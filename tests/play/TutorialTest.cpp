@@ -180,7 +180,9 @@ TEST_F(Tutorials, APopupTakenAwayByItsStepNoLongerHoldsTheBackKey) {
     Press({"nextWaveButton", "buttonDefenceUnits0"});
     // Closing the window ends the step before its popup's own button is pressed.
     TrainSwords();
-    Run("until generalButton; back; until ButtonPressResume 1");
+    Run("until generalButton");
+    EXPECT_FALSE(Says("close_units"));
+    Run("back; until ButtonPressResume 1");
 }
 
 TEST_F(Tutorials, TheMainOneBeginsAnewAfterQuitting) {
@@ -238,6 +240,17 @@ TEST_F(Tutorials, TheMapsBeginsAnewAfterQuittingOrLosingWhereverTheMapWasLeft) {
     Run(fmt::format("until {} 300", kContinue));
     EXPECT_TRUE(Says("map"));
     MarchOnFirstCity();
+}
+
+// Whatever became of the first city, the map's tutorial must not ask for it to be attacked again.
+TEST_F(Tutorials, TheMapsEndsWithTheColonyWhenTheFirstCityIsAlreadyOne) {
+    Json changes = kBeforeTheMap;
+    changes.update({{"citiesConquered_", {1, 1}}, {"citiesLevel_", {0, 2}}});
+    Start("fresh", changes);
+    Press({"mapButton"});
+    EXPECT_TRUE(Says("colony"));
+    Press({kContinue, "ButtonMainMenu"});
+    EXPECT_EQ(Get("mapTutorialCompleted"), 1);
 }
 
 TEST_F(Tutorials, TheBanksEndsWithABankAndTheHomeScreenBack) {

@@ -151,6 +151,8 @@ void BuildSignalInspector(Object& root) {
     Kit::Text(window, "signalInspector", kPlain.Sized(24).Colored(Kit::kGold), Place::Top(0, kBarHeight),
               "Signal inspector");
     inspector.content = Kit::ScrollArea(window, "signals", Place::Fill(16, kBarHeight, 6, 10), Axis::Vertical).content;
+    // The inspector gives its content a size of its own, as wide as its longest line.
+    Widget::Put(inspector.content->Owner(), Place::At(Anchor::kTopLeft, {0, 0}, {0, 0}).Pivoted(Anchor::kTopLeft));
     window.SetActive(false);
 
     const auto line = [](Object& row) -> Label& {

@@ -50,6 +50,7 @@ public:
     /// From now on it shows the translation of the key, in whatever language is current.
     void SetKey(std::string_view key);
 
+    const TextStyle& style() const { return style_; }
     /// Whether it sticks out of its box even at the smallest size.
     bool Overflows() const;
     /// The size that it has after shrinking.
