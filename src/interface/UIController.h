@@ -27,6 +27,7 @@ class UIIncomeColonies;
 class UIPotionsActivated;
 class UIPotionsInvasion;
 class UISorcererTowerIcon;
+class UIWindowUnlock;
 class UpgradesController;
 class WarfareZone;
 class WaveController;
@@ -217,7 +218,8 @@ public:
     void WinInvasion();
     void LoseInvasion();
     void UnlockHero();
-    void UnlockRoulette();
+    /// The announcement of the wheel, when it is due.
+    UIWindowUnlock* UnlockRoulette();
 
 private:
     static int PowerLevel(int power);
