@@ -133,6 +133,7 @@ public:
     void ChangeScreen(WorldScreen screen);
     void SetUIIconManager();
     void UpdateBoostsText();
+    /// The bar and the badges, after boosts were granted.
     void UpdateBoostBar();
     void ChangeGeneralButtonSprite(int generalIndex);
     void HalfWave();

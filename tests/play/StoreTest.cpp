@@ -182,12 +182,17 @@ TEST_F(StorePlay, TheStarterPackGivesWayToTheWeeksOffersWhoseBonusComesOnce) {
         EXPECT_EQ(Gems() - before, GemsIn(offer["items"]) + (withBonus ? offer["bonus"]["amount"].get<int>() : 0))
             << name;
     };
+    // The boosts show on the home screen at once, without waiting for a restart.
+    const auto boostWaves = [&](const std::string& badge) { return Widget(badge).is_null() ? 0 : Number(badge); };
     buyOffer("starterPack", true);
+    EXPECT_EQ(boostWaves("textMoneyBoosted"), 20);
     buyOffer("specialOffer", true);
     Restart();
     buyOffer("specialOffer", false);
     Restart(3 * kDay);
     buyOffer("weekendOffer", true);
+    EXPECT_EQ(boostWaves("textMoneyBoosted"), 50);
+    EXPECT_EQ(boostWaves("textXpBoosted"), 30);
     ExpectWhole();
 }
 
