@@ -129,9 +129,11 @@ void PopupItemConfirmation::Initialize(const StorePackDefinition& pack, int pric
 }
 
 void PopupItemConfirmation::Buy() {
-    // It closes first, so that the popup of the goods keeps the window flag that it sets.
-    CloseWindow();
+    // The flag first, because the store answers with the popup of the goods, which holds it in turn.
+    Touch_Battle::IsWindowSmallOpen = false;
     std::exchange(callback, {})(packData, finalPrice);
+    PlayInterfaceSound(SfxUI::ClickClose);
+    Destroy(Owner());
 }
 
 void PopupItemConfirmation::CloseWindow() {
