@@ -93,9 +93,11 @@ void UIBankMenu::UpdateWindow() {
 }
 
 void UIBankMenu::ButtonUpgrade() {
+    const int next = std::max(Progress::BankLvl() + 1, 0);
+    // The button is disabled at the top level, but nothing else stops a call.
+    if (next >= gameBalance.bankPrice.Count()) return;
     PlayInterfaceSound(SfxUI::ClickBuy);
     SetUpgradeGlow(false);
-    const int next = std::max(Progress::BankLvl() + 1, 0);
     const int price = next == 0 ? 0 : gameBalance.bankPrice[next];
     if (next > 0 && Progress::playerRubies() < price) {
         if (Platform().GetStatusIAPs() != ComponentStatus::INITIALIZED) return;

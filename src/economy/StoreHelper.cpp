@@ -136,6 +136,7 @@ StoreHelper::Items StoreHelper::GiveProduct(int index) {
          {&gameBalance.specialOffer, &gameBalance.starterPack, &gameBalance.weekendOffer}) {
         if (!EqualsIgnoreCase(offer->iapName, name)) continue;
         Progress::vipUser = true;
+        RecordPurchase(index);
         return GiveOffer(*offer);
     }
 
@@ -150,6 +151,7 @@ StoreHelper::Items StoreHelper::GiveProduct(int index) {
         Log::Error("[IAP] The balance has no goods for the product \"{}\"", name);
         Economy::Purchases().LeavePending();
     } else {
+        RecordPurchase(index);
         GivePurchasedItems(items);
     }
     return items;

@@ -24,10 +24,9 @@ public:
     Items GiveOffer(const OfferDefinition& offer);
     static bool IsBonusDue(const OfferDefinition& offer);
     /// Grants what a consumable of the store's catalogue stands for: a gem pack, on sale or not, an offer pack or a
-    /// timed offer. Returns the goods; none when the balance knows no such product.
+    /// timed offer, and records the purchase. Returns the goods; none when the balance knows no such product, which
+    /// then is neither granted nor recorded.
     Items GiveProduct(int index);
-    /// Keeps the record of a paid product and reports a player's first purchase.
-    void RecordPurchase(int index);
     static void CheckIAPBuyedAnalitic();
 
     bool CanBePurchased(const StorePackDefinition& packData, int finalPrice) const;
@@ -46,6 +45,8 @@ public:
 private:
     /// Where the progress notes that this kind of offer still has its bonus; null for no kind.
     static bool* BonusFlag(OfferType type);
+    /// Keeps the record of a paid product and reports a player's first purchase.
+    void RecordPurchase(int index);
     void GivePurchasedItem(ItemType itemType, const std::string& itemId, float amount);
     void BeginChain(const Items& items, ItemsShownCallback callback);
     void ShowItem(const StoreItemDefinition& item, Callback<> onClose);

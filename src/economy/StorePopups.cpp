@@ -82,7 +82,8 @@ void PopupGift::Initialize(int day, const StoreItemDefinition& item, Callback<> 
     dayText->SetText(Translate("STORE/gift_day", day));
     icon->sprite = Icon("icon_" + LowerName(type));
     Show(*amountText, type == ItemType::GEMS || type == ItemType::GOLD);
-    Show(*descriptionText, !amountText->Owner().ActiveSelf());
+    // A buff is told in place of the day.
+    Show(*descriptionText, !amountText->Owner().ActiveSelf() && type != ItemType::BUFF);
     switch (type) {
         case ItemType::GEMS: return SetText(*amountText, "X" + ToText(item.amount), STORE_GEMS);
         case ItemType::GOLD:
@@ -129,9 +130,11 @@ void PopupItemConfirmation::Initialize(const StorePackDefinition& pack, int pric
 }
 
 void PopupItemConfirmation::Buy() {
-    // It closes first, so that the popup of the goods keeps the window flag that it sets.
-    CloseWindow();
+    // The flag first, because the store answers with the popup of the goods, which holds it in turn.
+    Touch_Battle::IsWindowSmallOpen = false;
     std::exchange(callback, {})(packData, finalPrice);
+    PlayInterfaceSound(SfxUI::ClickClose);
+    Destroy(Owner());
 }
 
 void PopupItemConfirmation::CloseWindow() {

@@ -56,6 +56,7 @@ public:
     Handle<Image> imgItem, imgBorder;
 
     void Initialize(const StorePackDefinition& pack, int price, CallbackFunction onBuy);
+    /// Pays, and then closes.
     void Buy();
     void CloseWindow();
 

@@ -110,7 +110,6 @@ void StoreUIController::CallbackHandler(const StorePackDefinition& packData, int
 
 void StoreUIController::OnIAPConsumed(int index) {
     StoreHelper& helper = StoreHelper::Instance();
-    helper.RecordPurchase(index);
     helper.ShowPurchasedItems(helper.GiveProduct(index));
     offerPacksController->ResetSecondOffer();
     offerPacksController->Initialize();

@@ -73,7 +73,8 @@ void SubscriptionGiftController::UpdateView() {
     const bool isCurrency = type == ItemType::GEMS || type == ItemType::GOLD;
     const Color color = TrackColor(type);
     const std::string suffix = type == ItemType::PACKGOLD ? " " + first.itemId : "";
-    SetText(*titleText, IntervalLine(track.intervalHours()) + Translate("STORE/" + LowerName(type)) + suffix, color);
+    SetText(*titleText, IntervalLine(track.intervalHours()) + " " + Translate("STORE/" + LowerName(type)) + suffix,
+            color);
     SetText(*amountText, "X " + ToText(isCurrency ? ToInt(first.amount) : track.itemRewards().Count()), color);
     icon->sprite = Icon("icon_" + LowerName(type));
 }

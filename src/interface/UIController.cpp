@@ -213,6 +213,8 @@ void UIController::UpdateBoostsText() {
 }
 
 void UIController::UpdateBoostBar() {
+    // Whatever granted the boost, the badges of gold and experience show it as well as the bar.
+    CheckBoosts();
     boostBarController->Refresh();
 }
 

@@ -27,6 +27,7 @@ class UIIncomeColonies;
 class UIPotionsActivated;
 class UIPotionsInvasion;
 class UISorcererTowerIcon;
+class UIWindowUnlock;
 class UpgradesController;
 class WarfareZone;
 class WaveController;
@@ -132,6 +133,7 @@ public:
     void ChangeScreen(WorldScreen screen);
     void SetUIIconManager();
     void UpdateBoostsText();
+    /// The bar and the badges, after boosts were granted.
     void UpdateBoostBar();
     void ChangeGeneralButtonSprite(int generalIndex);
     void HalfWave();
@@ -217,7 +219,8 @@ public:
     void WinInvasion();
     void LoseInvasion();
     void UnlockHero();
-    void UnlockRoulette();
+    /// The announcement of the wheel, when it is due.
+    UIWindowUnlock* UnlockRoulette();
 
 private:
     static int PowerLevel(int power);

@@ -32,6 +32,7 @@
 #include "menus/UISorcererTowerIcon.h"
 #include "menus/UISorcererTowerMenu.h"
 #include "menus/UIWindowInfo.h"
+#include "menus/UIWindowUnlock.h"
 #include "services/QuarnEngine.h"
 
 namespace vallum {
@@ -309,8 +310,12 @@ void UIController::SetOptionsActive(bool active) {
 
 void UIController::OnWaveAnimationEnd() {
     isShowingAnimation = false;
-    UnlockHero();
-    UnlockRoulette();
+    // One announcement at a time. The hero's comes last, because closing it leads on to the store.
+    if (UIWindowUnlock* roulette = UnlockRoulette()) {
+        roulette->onClose.AddSingleCallback({this, &UIController::UnlockHero});
+    } else {
+        UnlockHero();
+    }
     onWaveAnimationEnd.Dispatch();
 }
 
@@ -320,12 +325,13 @@ void UIController::UnlockHero() {
     UIWindowInfo::Open(CityCharacter::Hero, balance.heroUnlockId);
 }
 
-void UIController::UnlockRoulette() {
-    if (Player::playerWave() <= Config::gameBalance.rouletteUnlockWave || Player::tutorialRoulette) return;
+UIWindowUnlock* UIController::UnlockRoulette() {
+    if (Player::playerWave() <= Config::gameBalance.rouletteUnlockWave || Player::tutorialRoulette) return nullptr;
     Player::tutorialRoulette = true;
     Player::SaveTutorial();
-    Instantiate("Canvas/Tutorial/CanvasRouletteUnlock");
+    UIWindowUnlock* announcement = Instantiate("Canvas/Tutorial/CanvasRouletteUnlock")->Get<UIWindowUnlock>();
     CheckRoulette();
+    return announcement;
 }
 
 }  // namespace vallum

@@ -35,14 +35,19 @@ void PopupHeroeConfirmation::Initialize(const StorePackDefinition& pack, int pri
 }
 
 void PopupHeroeConfirmation::Buy() {
-    // Closed first, because the store may answer with a small window of its own.
-    CloseWindow();
-    callback(packData, finalPrice);
+    // The flag first, because the store answers with the popup of the goods, which holds it in turn.
+    Touch_Battle::IsWindowSmallOpen = false;
+    std::exchange(callback, {})(packData, finalPrice);
+    Dismiss();
 }
 
 void PopupHeroeConfirmation::CloseWindow() {
-    PlaySound(SfxUI::ClickClose);
     Touch_Battle::IsWindowSmallOpen = false;
+    Dismiss();
+}
+
+void PopupHeroeConfirmation::Dismiss() {
+    PlaySound(SfxUI::ClickClose);
     Destroy(Owner());
 }
 

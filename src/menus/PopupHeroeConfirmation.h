@@ -18,11 +18,13 @@ public:
 
     /// `onBuy` gets the pack and the price back; it pays and grants.
     void Initialize(const StorePackDefinition& pack, int price, CallbackFunction onBuy);
+    /// Pays, and then closes.
     void Buy();
     void CloseWindow();
 
 private:
     void OnBackKey() override { CloseWindow(); }
+    void Dismiss();
 
     StorePackDefinition packData;
     int finalPrice = 0;

@@ -24,15 +24,18 @@ constexpr auto kSavingBar = "Windows/CloudSave/CanvasCloudSave_BarSaving";
 /// The topmost last.
 List<UIWindowCloud*> openWindows;
 
-bool HasEnded(CloudStatus status) {
-    return status != CloudStatus::LOADING && status != CloudStatus::SAVING;
+/// An operation ends in failure or success, and a load also when there is nothing to load. Any other status keeps the
+/// bar up.
+bool HasEnded(CloudStatus status, bool isLoad) {
+    return status == CloudStatus::ERROR || status == CloudStatus::SUCCESS ||
+           (isLoad && status == CloudStatus::NO_SAVE_GAME);
 }
 
-/// Logs the status, and returns whether the operation has ended.
+/// Logs the status, and returns whether the save or the reset has ended.
 bool Poll(const QuarnEngine& engine, std::string_view activity) {
     constexpr Array<const char*, 6> kNames{"LOADING", "SAVING", "ERROR", "NO_SAVE_GAME", "LOCAL_PREFERED", "SUCCESS"};
     Log::Info("[UIWindowCLoud] {}: {}", activity, kNames[static_cast<int>(engine.GetCloudStatus())]);
-    return HasEnded(engine.GetCloudStatus());
+    return HasEnded(engine.GetCloudStatus(), false);
 }
 
 }  // namespace
@@ -87,7 +90,7 @@ void UIWindowCloud::ConfirmReset() {
 Routine UIWindowCloud::Load() {
     co_await NextFrame();
     quarnEngine->CloudLoadGame();
-    while (!HasEnded(quarnEngine->GetCloudStatus())) co_await NextFrame();
+    while (!HasEnded(quarnEngine->GetCloudStatus(), true)) co_await NextFrame();
 
     if (quarnEngine->GetCloudStatus() == CloudStatus::NO_SAVE_GAME) {
         ShowResult("ErrorExist", false);

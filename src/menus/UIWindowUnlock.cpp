@@ -12,6 +12,7 @@ void UIWindowUnlock::CloseWindow() {
     Touch_Battle::IsWindowSmallOpen = false;
     PlaySound(SfxUI::ClickClose);
     Destroy(Owner());
+    onClose.Dispatch();
 }
 
 }  // namespace vallum

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/QuarnSignal.h"
 #include "interface/MenuWindow.h"
 
 namespace vallum {
@@ -7,6 +8,9 @@ namespace vallum {
 /// A plain announcement, which destroys itself when it is closed.
 class UIWindowUnlock : public MenuWindow {
 public:
+    /// Dispatched as it closes, for whatever is to be announced next.
+    QuarnSignal onClose;
+
     void CloseWindow();
 
     void OnCreate() override;

@@ -2,6 +2,7 @@
 #include "data/ConfigPrefsController.h"
 #include "data/PlayerPrefsController.h"
 #include "data/ResourcesConstants.h"
+#include "economy/BankWindows.h"
 #include "economy/StorePopups.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
@@ -114,6 +115,15 @@ TEST_F(Spending, TheFreeBoostCellAddsItsWavesToTheStock) {
     cell.Initialize(Inject<UIController>());
     cell.GetFreeItem();
     EXPECT_EQ(Prefs::GetInt("moneyBoost"), 7);
+}
+
+TEST_F(Spending, TheBankAtItsTopLevelSellsNothingMore) {
+    const int top = gameBalance.bankPrice.Count() - 1;
+    Player::BankLvl = top;
+    Player::playerRubies = 1'000'000;
+    Instantiate(ResourcesConstants::CANVAS_BANK)->Get<UIBankMenu>()->ButtonUpgrade();
+    EXPECT_EQ(Player::BankLvl(), top);
+    EXPECT_EQ(Player::playerRubies(), 1'000'000);
 }
 
 }  // namespace

@@ -206,6 +206,7 @@ TEST_F(WorldMap, PotionsFillTheSlotsAsFarAsTheStockGoesAndLeaveItAtTheAttack) {
     March();
     Run("tap AddPotion0; tap SelectPotion0; tap AddPotion1; tap SelectPotion0; tap AddPotion2");
     EXPECT_EQ(Text("amountTexts0"), "X0");
+    EXPECT_EQ(Text("amountTexts3"), "X0") << "each pack of the store has an entry, and shares its potion's stock";
     Run("tap SelectPotion0; wait 1; back; until SelectPotion1; tap SelectPotion1");
     Run("tap RemovePotion2; tap AddPotion2; back; tap AddPotion2");
     EXPECT_EQ(Text("amountTexts1"), "X1");

@@ -100,10 +100,33 @@ TEST_F(StorePlay, AnotherWindowGrantsAProductAsWhatItIs) {
     Run("tap tabsButtons3; tap BuyFixedOffer; tap tabsButtons0");
     PayAtTheSheet();
     const auto bought = std::ranges::find_if(balance["offerPacks"], [&](const Json& pack) {
-        return Get("purchase2").get<std::string>().find(pack["iapName"].get<std::string>()) != std::string::npos;
+        // The third purchase: the other two were granted, and recorded, by the offer window and by the store.
+        return Get("purchase3").get<std::string>().find(pack["iapName"].get<std::string>()) != std::string::npos;
     });
     ASSERT_NE(bought, balance["offerPacks"].end());
     EXPECT_EQ(Gems(), gems + GemsIn((*bought)["items"]));
+}
+
+TEST_F(StorePlay, EveryPaidProductIsRecordedOnceWhicheverWindowOrStartGrantsIt) {
+    WriteFile("services/store-ledger.json", Json{{"unconfirmed", {"org.vallum.game.gems_6"}}}.dump());
+    Begin();
+    const auto expectRecorded = [&](int count, const std::string& record, const char* grantedBy) {
+        EXPECT_EQ(Get("purchaseCounter"), count) << grantedBy;
+        const Json line = Get("purchase" + std::to_string(count));
+        EXPECT_THAT(line.is_string() ? line.get<std::string>() : "", testing::StartsWith(record)) << grantedBy;
+        EXPECT_FLOAT_EQ(Get("greatestValuePurchase"), 9.99f) << grantedBy;
+    };
+    expectRecorded(1, "1;gems_6;USD;9.99;", "the start");
+
+    Run("tap ButtonPressOffer; until Buy; tap Buy");
+    PayAtTheSheet();
+    expectRecorded(2, "2;starter_pack;USD;1.99;", "the offer window");
+
+    Run("tap ButtonPressStore; wait 0.5");
+    EXPECT_EQ(Text("BuyFixedOffer"), "$19.99") << "the cheapest pack above the dearest purchase";
+    Run("tap tabsButtons0; tap btnBuy0");
+    PayAtTheSheet();
+    expectRecorded(3, "3;gems_1;USD;0.99;", "the store");
 }
 
 TEST_F(StorePlay, OffersAndSubscriptionsThatArePaidAfterTheirWindowClosedSurviveAKill) {
@@ -182,12 +205,17 @@ TEST_F(StorePlay, TheStarterPackGivesWayToTheWeeksOffersWhoseBonusComesOnce) {
         EXPECT_EQ(Gems() - before, GemsIn(offer["items"]) + (withBonus ? offer["bonus"]["amount"].get<int>() : 0))
             << name;
     };
+    // The boosts show on the home screen at once, without waiting for a restart.
+    const auto boostWaves = [&](const std::string& badge) { return Widget(badge).is_null() ? 0 : Number(badge); };
     buyOffer("starterPack", true);
+    EXPECT_EQ(boostWaves("textMoneyBoosted"), 20);
     buyOffer("specialOffer", true);
     Restart();
     buyOffer("specialOffer", false);
     Restart(3 * kDay);
     buyOffer("weekendOffer", true);
+    EXPECT_EQ(boostWaves("textMoneyBoosted"), 50);
+    EXPECT_EQ(boostWaves("textXpBoosted"), 30);
     ExpectWhole();
 }
 

@@ -130,6 +130,8 @@ TEST_F(UpgradeWindows, TheStoreAsksBeforeItSellsAHero) {
     Run("tap btnBuy2");
     BuyFor("playerRubies", "Buy");
     EXPECT_EQ(Get("heroLevel_0"), 1);
+    Run("until CloseWindow; back; wait 0.3");
+    EXPECT_TRUE(Tappable("tabsButtons2")) << "the back key closes the hero's popup, and the store stays";
 }
 
 TEST_F(UpgradeWindows, TheHeroOfferedAfterAWaveIsClaimedInTheStore) {

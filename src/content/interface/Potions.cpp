@@ -1,7 +1,5 @@
 #include "content/interface/Potions.h"
 
-#include <set>
-
 #include "content/kit/Kit.h"
 #include "data/ConfigPrefsController.h"
 #include "engine/text/Format.h"
@@ -13,23 +11,24 @@ namespace {
 using Kit::Hue;
 
 UIPotionsInvasionPopup& BuildPicker() {
-    constexpr float kEntryWidth = 200, kGap = 16;
-    const GameBalance& balance = ConfigPrefsController::gameBalance;
+    // An entry for each pack of the store, in the store's order, three to a row.
+    constexpr int kColumns = 3;
+    constexpr float kEntryWidth = 200, kEntryHeight = 220, kGap = 16, kFrame = 164;
+    const List<StorePackDefinition>& packs = ConfigPrefsController::gameBalance.potionPacks;
+    const int rows = std::max((packs.Count() + kColumns - 1) / kColumns, 1);
+    const float gridHeight = rows * (kEntryHeight + kGap) - kGap;
     Object& root = Object::Create("uiPotionsInvasionPopup");
     auto& picker = root.Add<UIPotionsInvasionPopup>();
     const auto window = Kit::Window(root, {.title = "POTIONS/choose",
-                                           .size{std::max(balance.potions.Count(), 3) * (kEntryWidth + kGap) + 80, 420},
+                                           .size{kColumns * (kEntryWidth + kGap) + 80, gridHeight + kFrame},
                                            .onClose{&picker, &UIPotionsInvasionPopup::Close}});
     Kit::Caption(window.body, "POTIONS/hint", Kit::kNote.Sized(21), Place::Bottom(2, 52));
-    Object& row = Kit::Row(window.body, "potions", Place::Top(8, 256), kGap);
-    std::set<std::string> listed;
-    for (int pack = 0; pack < balance.potionPacks.Count(); ++pack) {
-        Button& entry =
-            Kit::CardButton(row, "SelectPotion" + ToText(pack), Hue::Purple, {}, Place::Sized(kEntryWidth, 256),
-                            {&picker, [&picker, pack] { picker.SelectPotion(pack); }});
+    Object& grid = Kit::Grid(window.body, "potions", Place::Top(8, gridHeight), kColumns, kGap);
+    for (int pack = 0; pack < packs.Count(); ++pack) {
+        Button& entry = Kit::CardButton(grid, "SelectPotion" + ToText(pack), Hue::Purple, {},
+                                        Place::Sized(kEntryWidth, kEntryHeight),
+                                        {&picker, [&picker, pack] { picker.SelectPotion(pack); }});
         Widget::Put(entry.icon->Owner(), Place::Fill(20, 76, 20, 50));
-        // The store sells each potion in packs of several sizes, and one entry for it is enough.
-        entry.Owner().SetActive(listed.insert(balance.potionPacks[pack].items[0].itemId).second);
         picker.potionImages.push_back(entry.icon);
         picker.nameTexts.push_back(
             Kit::Text(entry, "nameTexts" + ToText(pack), Kit::kLight.Sized(22), Place::Top(14, 60, 12)));
