@@ -160,6 +160,14 @@ TEST_F(Battles, TheArrowShowerKills) {
     ExpectKills(Aim("buttonDefencePowers2"));
 }
 
+TEST_F(Battles, TheNextWaveButtonLooksReadyOnlyOnceItTakesTaps) {
+    LaunchFrom("middle");
+    Run("until castleButton 20");
+    EXPECT_FALSE(Tappable("nextWaveButton"));
+    Run("wait 1; tap nextWaveButton; wait 1");
+    EXPECT_EQ(State()["screen"], "Defence");
+}
+
 TEST_F(Battles, ATapOnAnotherButtonGivesTheAimUpAndFiresNothing) {
     Start("fresh", UnmannedWall({}));
     StartWave();
