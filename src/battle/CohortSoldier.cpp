@@ -6,6 +6,7 @@
 #include "battle/GateController.h"
 #include "battle/MainController.h"
 #include "battle/Roster.h"
+#include "battle/Touch_Battle.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -31,8 +32,6 @@ constexpr float kCoverRadius = 10;
 /// Defenders with nobody to fight stand between these distances from the field's end.
 constexpr float kPostRear = 8;
 constexpr float kPostFront = 1;
-/// One who flees is out of the battle from this x on.
-constexpr float kFledX = -10;
 
 constexpr float kProbeLength = 1.25f;
 constexpr float kProbeHeight = 0.5f;
@@ -112,7 +111,8 @@ void CohortSoldier::OnFrame() {
     if (status == Status::Dead) return;
     if (status == Status::Flee) {
         Owner().SetPosition(Position() + kRight * (moveSpeed * Time::Delta()));
-        if (Position().x >= kFledX) cohortParent->deadSoldier[unitIndex] = true;
+        // He is out of the battle once he has run out of the picture.
+        if (Position().x >= Touch_Battle::OutOfSightX()) cohortParent->deadSoldier[unitIndex] = true;
         return;
     }
     if (cohortParent->type == CohortType::Siege) return;

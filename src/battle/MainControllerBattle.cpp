@@ -157,7 +157,7 @@ void MainController::StartWave(bool isDefence) {
 
     ExpectingFinishGame = true;
     ChangeScreen(isDefence ? WorldScreen::Defence : WorldScreen::AttackStarted);
-    if (isDefence && Progress::mainTutorialCompleted()) ShowFirstWaveTutorial();
+    if (isDefence) ShowFirstWaveTutorial();
     onWaveStart.Dispatch();
 }
 

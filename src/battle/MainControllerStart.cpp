@@ -158,13 +158,15 @@ void MainController::GivePendingProducts() {
 }
 
 bool MainController::OnIAPConsumed(int index) {
+    bool granted = true;
     if (ConfigPrefsController::GetSubscriptionDefinitionByIAP(Inject<QuarnEngineIAP>()->GetIAPNameByIndex(index))) {
         ConfigPrefsController::subscriptionManager.RestoreSubscription(index);
-    } else if (StoreHelper::Instance().GiveProduct(index).empty()) {
-        return false;
+    } else {
+        granted = !StoreHelper::Instance().GiveProduct(index).empty();
     }
+    // The player paid, whether or not the balance has goods for it yet.
     StoreHelper::CheckIAPBuyedAnalitic();
-    return true;
+    return granted;
 }
 
 void MainController::TranslateOldPlayerPrefs() {

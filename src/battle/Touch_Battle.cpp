@@ -10,13 +10,18 @@
 namespace vallum {
 namespace {
 
-/// How far the camera may go to the left and to the right, zoomed out and zoomed in.
+/// How far the camera may go to the left and to the right, zoomed out and zoomed in, and the x from which a figure is
+/// out of the picture even then, on the widest screen.
 struct Limits {
-    float leftOut, leftIn, rightOut, rightIn;
+    float leftOut, leftIn, rightOut, rightIn, outOfSight;
 };
-constexpr Limits kHomeLimits{Touch_Battle::CAMERA_LIMIT_LEFT, 52.5f, 72, 76};
-constexpr Limits kInvasionLimits{Touch_Battle::CAMERA_LIMIT_LEFT, 53, 85, 88.8f};
+constexpr Limits kHomeLimits{Touch_Battle::CAMERA_LIMIT_LEFT, 52.5f, 72, 76, 78};
+constexpr Limits kInvasionLimits{Touch_Battle::CAMERA_LIMIT_LEFT, 53, 85, 88.8f, 91};
 constexpr float kWallView = 61;
+
+const Limits& LimitsHere() {
+    return MainController::IsAtHome() ? kHomeLimits : kInvasionLimits;
+}
 
 }  // namespace
 
@@ -58,8 +63,12 @@ void Touch_Battle::Pan() {
     if (MainController::IsAtHome()) onScreenMoveRight.Dispatch(accumulatedMovementX);
 }
 
+float Touch_Battle::OutOfSightX() {
+    return LimitsHere().outOfSight;
+}
+
 void Touch_Battle::OnAfterFrame() {
-    const Limits& limits = MainController::IsAtHome() ? kHomeLimits : kInvasionLimits;
+    const Limits& limits = LimitsHere();
     const float zoom = InverseLerp(_zoomMax, _zoomMin, myCamera->fieldOfView);
     Vec3 position = cameraTransform->LocalPosition();
     position.x = Clamp(position.x + amountMove * speedScroll, Lerp(limits.leftOut, limits.leftIn, zoom),

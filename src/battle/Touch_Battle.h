@@ -16,6 +16,9 @@ public:
     static inline bool IsWindowBigOpen = false;
     static inline bool IsWindowSmallOpen = false;
 
+    /// On the present screen, wherever the camera stands, nothing beyond this x is in the picture.
+    static float OutOfSightX();
+
     /// The field of view at full zoom-in and at full zoom-out.
     float _zoomMin = 12, _zoomMax = 19;
     float accumulatedThreshold = 0.001f;

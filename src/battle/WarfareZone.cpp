@@ -21,7 +21,7 @@ void WarfareZone::OnStart() {
 }
 
 void WarfareZone::OnEnable() {
-    fingerAims_ = false;
+    fingerSeen_ = false;
 }
 
 std::optional<Vec3> WarfareZone::PickGround() const {
@@ -34,13 +34,15 @@ std::optional<Vec3> WarfareZone::PickGround() const {
 void WarfareZone::OnFrame() {
     if (Input::Touches().empty()) return;
     const Touch touch = Input::Touches()[0];
-    // Neither the finger that pressed the weapon's button aims, nor one on another button or on a window.
+    // The finger that pressed the weapon's button was down before the aiming began, and its lifting is not ours.
     if (touch.phase == TouchPhase::Began) {
         const List<Object*> hits = Interface::HitAll(touch.position);
-        fingerAims_ = hits.empty() || hits[0]->IsWithin(Owner());
+        fingerSeen_ = true;
+        fingerOnWidget_ = !hits.empty() && !hits[0]->IsWithin(Owner());
     }
-    if (!fingerAims_) return;
-    const std::optional<Vec3> ground = PickGround();
+    if (!fingerSeen_) return;
+    // A finger on another button or on a window puts no marker down, so its lifting gives the aim up.
+    const std::optional<Vec3> ground = fingerOnWidget_ ? std::nullopt : PickGround();
 
     if (touch.phase == TouchPhase::Began && ground) {
         Destroy(std::exchange(targetObject, Instantiate(prefabTarget, *ground, Euler(90, 0, 0))));

@@ -25,7 +25,8 @@ public:
 private:
     std::optional<Vec3> PickGround() const;
 
-    bool fingerAims_ = false;
+    bool fingerSeen_ = false;
+    bool fingerOnWidget_ = false;
     bool touchStarted = false;
     Vec3 positionTarget{0};
     Handle<Object> targetObject;

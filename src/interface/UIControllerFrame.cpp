@@ -31,7 +31,11 @@ const GameBalance& Balance() {
 }  // namespace
 
 void UIController::OnFrame() {
-    if (timeToEnableButtons > 0) timeToEnableButtons -= Time::Delta();
+    if (timeToEnableButtons > 0) {
+        timeToEnableButtons -= Time::Delta();
+        // It refuses taps until then, and so looks it.
+        nextWaveButton->SetInteractable(timeToEnableButtons <= 0);
+    }
     if (Input::BackPressed()) WatchBackKey();
     ShowFigures();
     AdvanceWarCry();

@@ -1,8 +1,11 @@
 #include "battle/Roster.h"
+#include "battle/Touch_Battle.h"
 #include "battle/WaveController.h"
 #include "content/world/Battlefield.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/Arena.h"
 
@@ -100,8 +103,71 @@ TEST_F(Soldiers, OnlyEnemiesPayAndTheyPayOnce) {
     frightened.SetEnabled(true);
     Loop::RunFor(1);
     EXPECT_TRUE(fled->IsAnySoldierAlive());
-    EXPECT_TRUE(RunUntil([&] { return !fled; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return !fled; }, 60));
 }
+
+/// The home screen and the invasion screen, whose camera looks at the field from the other side.
+class Flight : public Arena, public testing::WithParamInterface<WorldScreen> {
+protected:
+    /// The camera, as far towards the fleeing side as the player can pan it.
+    const Camera& FarthestCamera() {
+        Battlefield::AddCameras();
+        MainController::worldScreen = GetParam() == WorldScreen::AttackStarted ? WorldScreen::Attack : GetParam();
+        Touch_Battle& touch = Object::Create("touch").Add<Touch_Battle>();
+        MainController::worldScreen = GetParam();
+        touch.accumulatedMovementX = 100;
+        Loop::RunFor(2);
+        return *touch.myCamera;
+    }
+
+    /// Whether any part of a figure that stands there is in the picture on a screen of 4:3, 16:9 or 21:9.
+    static bool InPicture(const Camera& camera, Vec3 feet) {
+        constexpr float kHalfLength = 1.5f, kHeight = 2.5f;
+        bool seen = false;
+        for (const int width : {960, 1280, 1680}) {
+            Screen::SetSize(width, 720);
+            for (const Vec3 corner : {Vec3(-kHalfLength, 0, 0), Vec3(kHalfLength, 0, 0), Vec3(-kHalfLength, kHeight, 0),
+                                      Vec3(kHalfLength, kHeight, 0)}) {
+                const Vec3 pixel = camera.WorldToScreen(feet + corner);
+                seen |= pixel.z > 0 && pixel.x >= 0 && pixel.x <= Screen::Width();
+            }
+        }
+        Screen::SetSize(1280, 720);
+        return seen;
+    }
+};
+
+TEST_P(Flight, WhoeverFleesRunsOutOfThePictureBeforeHeIsGone) {
+    const Camera& camera = FarthestCamera();
+    struct Runner {
+        Handle<CohortSoldier> soldier;
+        Handle<Cohort> cohort;
+        std::optional<Vec3> gone;
+    };
+    List<Runner> runners;
+    for (const CohortStance side : {Attacker, Defender}) {
+        for (const float z : {-4.0f, 0.0f, 4.0f}) {
+            CohortSoldier& soldier = Dummy({kSword, side, {60, 0, z}});
+            ASSERT_TRUE(InPicture(camera, soldier.Position()));
+            soldier.TryFlee(1);
+            soldier.SetEnabled(true);
+            runners.push_back({soldier, soldier.cohortParent});
+        }
+    }
+    const auto allGone = [&] {
+        for (Runner& runner : runners) {
+            if (!runner.gone && runner.cohort->deadSoldier[0]) runner.gone = runner.soldier->Position();
+        }
+        return std::ranges::all_of(runners, [](const Runner& runner) { return runner.gone.has_value(); });
+    };
+    ASSERT_TRUE(RunUntil(allGone, 60));
+    for (const Runner& runner : runners) {
+        EXPECT_FALSE(InPicture(camera, *runner.gone)) << runner.gone->x << ", " << runner.gone->z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Soldiers, Flight, testing::Values(WorldScreen::Defence, WorldScreen::AttackStarted),
+                         [](const auto& screen) { return screen.param == WorldScreen::Defence ? "Home" : "Invasion"; });
 
 TEST_F(Soldiers, AKillInAnInvasionBeforeAnyWavePaysNothing) {
     MainController::worldScreen = WorldScreen::AttackStarted;

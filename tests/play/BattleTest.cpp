@@ -160,6 +160,26 @@ TEST_F(Battles, TheArrowShowerKills) {
     ExpectKills(Aim("buttonDefencePowers2"));
 }
 
+TEST_F(Battles, TheNextWaveButtonLooksReadyOnlyOnceItTakesTaps) {
+    LaunchFrom("middle");
+    Run("until castleButton 20");
+    EXPECT_FALSE(Tappable("nextWaveButton"));
+    Run("wait 1; tap nextWaveButton; wait 1");
+    EXPECT_EQ(State()["screen"], "Defence");
+}
+
+TEST_F(Battles, ATapOnAnotherButtonGivesTheAimUpAndFiresNothing) {
+    Start("fresh", UnmannedWall({}));
+    StartWave();
+    for (const std::string other : {"buttonSpeed", "buttonPauseObject; tap ButtonPressResume"}) {
+        Run("until buttonDefenceCatapult0; tap buttonDefenceCatapult0; wait 0.2");
+        ASSERT_FALSE(Widget("BATTLE/aim").is_null());
+        Run("tap " + other);
+        EXPECT_TRUE(Widget("BATTLE/aim").is_null()) << other;
+        EXPECT_TRUE(Tappable("buttonDefenceCatapult0")) << other;
+    }
+}
+
 TEST_F(Battles, TheWarCryEndsAFightSooner) {
     const auto enemiesOverTime = [&](bool cry) {
         Start("fresh", UnmannedWall({{"generalPowersWarCry", 5}}));

@@ -161,9 +161,8 @@ TEST_F(HomeScreen, AWaveRunsFastPausesInTheBackgroundAndCanBeGivenUpWhileAiming)
     Run("away 10; until ButtonPressResume 1; back");
     EXPECT_EQ(State()["timeScale"], fast);
 
-    Run("until buttonDefenceCatapult0; tap buttonDefenceCatapult0; wait 0.5");
-    Run("tap buttonPauseObject; tap ButtonPressResume");
-    EXPECT_FALSE(Widget("BATTLE/aim").is_null());
+    Run("until buttonDefenceCatapult0; tap buttonDefenceCatapult0; wait 0.5; back; back");
+    EXPECT_FALSE(Widget("BATTLE/aim").is_null()) << "the back key pauses and resumes";
     Run("back; tap buttonObjectExitWave; tap ButtonPressYesWave; wait 1");
     EXPECT_EQ(Text("bannerTitle"), "DEFEAT");
     EXPECT_TRUE(Widget("BATTLE/aim").is_null());

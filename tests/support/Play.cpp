@@ -17,7 +17,8 @@
 namespace vallum {
 namespace {
 
-constexpr const char* kUntilHome = "until nextWaveButton 20; wait 1.1";
+/// The castle button takes taps as soon as the home screen shows, and the next-wave button a second later.
+constexpr const char* kUntilHome = "until castleButton 20; wait 1.1";
 
 }  // namespace
 
