@@ -6,8 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "engine/ui/Inspector.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Survey.h"
 
 namespace vallum {
 namespace {
@@ -50,10 +50,13 @@ Rect Widened(const Rect& rect) {
 /// Everything on the screen that a player reads or presses, but for what lies on `own`.
 List<Rect> ReadMatter(const Object& own) {
     List<Rect> matter;
-    for (const WidgetReport& widget : Inspector::Widgets()) {
-        if (!widget.object || widget.object->IsWithin(own)) continue;
-        const Label* label = widget.object->Get<Label>();
-        if ((label && !label->text().empty()) || widget.object->Get<Button>()) matter.push_back(Widened(widget.rect));
+    for (const Spot& spot : Survey(SurveyFor::Drawing)) {
+        if (spot.alpha <= 0 || spot.object->IsWithin(own)) continue;
+        const Label* label = HandlerOn<Label>(*spot.object);
+        const Rect seen = spot.ScreenRect().Intersection(spot.clip);
+        if (!seen.IsEmpty() && ((label && !label->text().empty()) || HandlerOn<Button>(*spot.object))) {
+            matter.push_back(Widened(seen));
+        }
     }
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return matter;
