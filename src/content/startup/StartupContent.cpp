@@ -36,9 +36,8 @@ void BuildSplashScene() {
     Object& signingIn =
         Kit::Panel(screen, "objectCloudLoad", Kit::Surface::Dark, Place::At(Anchor::kBottom, {0, 100}, {380, 76}))
             .Owner();
-    const Place spinner = Place::At(Anchor::kLeft, {8, 0}, {84, 84});
     auto& rays = signingIn.Add<TweenRotateLoop>();
-    rays.image = Kit::Picture(signingIn, "rays", "icons/rays", spinner);
+    rays.image = Kit::Picture(signingIn, "rays", "icons/rays", Place::At(Anchor::kLeft, {8, 0}, {84, 84}));
     rays.image->color = Kit::kGold.WithAlpha(0.8f);
     rays.rotationTime = kRaysTurnSeconds;
     Kit::Pulse(Kit::Picture(signingIn, "cloud", "icons/cloud_load", Place::At(Anchor::kLeft, {22, 0}, {56, 56})));
