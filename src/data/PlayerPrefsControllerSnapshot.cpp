@@ -73,6 +73,8 @@ const List<std::string_view> kTextKeys = {
     "subscriptionPurchase", "subscriptionExpires", "RouletteFreespinTimeStamp", "sorcererTimeStamp"};
 const List<std::string_view> kFloatKeys = {"playerMoney", "RouletteFreespinTimeLeft", "greatestValuePurchase"};
 const List<std::string_view> kWordKeys = {"sorcererTowerFirstCraft", "firstTimeGPGKey"};
+/// Flags that must hold a number; every other flag reads a blank as 0.
+const List<std::string_view> kFlagsWithoutBlank = {"starterPackHasShown", "starterPackHasBought"};
 const List<std::string_view> kIntKeys = {
     "ratedGame", "vipUser", "playerRubies", "playerWave", "playerExpPoints", "bankLvl", "gotFreeGems",
     "bankTutorialDone", "hasBoughtVipBoost", "hasBoughtMoneyBoost", "hasBoughtXpBoost", "hasBoughtPowersBoost",
@@ -126,8 +128,8 @@ Change ReadField(const std::string& name, const std::string& indexText, const st
         if (first->group == Field::General) return {};
         throw Error("its index is out of range");
     }
-    const int number = field->IsFlag() ? ParseFlag(value) : ParseInt(value);
-    if (!field->Accepts(number)) throw Error("{} is out of range", number);
+    // A number that names no ammunition or hero is taken as it is; the repair after the restore sets it right.
+    const int number = field->IsFlag() && !kFlagsWithoutBlank.Contains(name) ? ParseFlag(value) : ParseInt(value);
     return [field, number] { field->Set(number); };
 }
 

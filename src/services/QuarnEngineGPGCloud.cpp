@@ -143,6 +143,7 @@ void QuarnEngineGPG::LoadEndOrTryLegacy() {
 }
 
 void QuarnEngineGPG::EndLoad(CloudStatus outcome) {
+    // The next load, which the cloud window may ask for in play, begins with the current file again.
     cloudLegacyTry = false;
     statusCloud = outcome;
     cloudLoadCompleted();

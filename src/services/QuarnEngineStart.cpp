@@ -120,6 +120,8 @@ bool QuarnEngine::IsPlayServicesAvailable() const {
 }
 
 void QuarnEngine::TryGPGConnection(bool firstTry) {
+    // Trying again cannot help while they are missing; the error window comes back, and "Play on" still works.
+    if (!IsPlayServicesAvailable()) return CallAfter(kOverlayDelay, {this, &QuarnEngine::ShowPopupError});
     quarnEngineGPG->cloudLoadCompleted = {this, &QuarnEngine::HandleGPGCloudLoad};
     if (!HasGooglePlayGames()) return InitializeComponents(true);
 

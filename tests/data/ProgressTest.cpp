@@ -202,7 +202,7 @@ TEST(Snapshot, ARejectedOneChangesNothing) {
     LoadPackagedBalance();
     const auto before = WholeStore();
     for (const std::string bad : {R"("towerLvl":"x"})", R"("cityLvl_100":"1"})", R"("cityLvl":"1"})", R"("a_":"1"})",
-                                  R"("firstTimeGPGKey":"1"})", R"("oddBooster":"1"})", R"("heroSelected_0":"9"})",
+                                  R"("firstTimeGPGKey":"1"})", R"("oddBooster":"1"})", R"("starterPackHasShown":""})",
                                   R"("playerRubies":"3000000000"})", R"("playerWave":["1"]})", R"("cut off)"}) {
         EXPECT_THROW(CloudSaveRead(R"({"playerMoney":"5","wallLvl":"9",)" + bad), Error) << bad;
     }
@@ -210,6 +210,18 @@ TEST(Snapshot, ARejectedOneChangesNothing) {
     EXPECT_THROW(CloudSaveRead(R"({"deep":)" + abyss + R"(,"wallLvl":"9"})"), Error);
     EXPECT_EQ(WallLvl, 0);
     EXPECT_TRUE(WholeStore() == before);
+}
+
+// They are numbers like any other; what names no ammunition or hero falls back to the default before it is played.
+TEST(Snapshot, AnAmmunitionOrHeroThatDoesNotExistDoesNotStopTheRestore) {
+    LoadPackagedBalance();
+    CloudSaveRead(R"({"towerAmmo_0":"7","catapultAmmo_1":"-2","heroSelected_1":"9","starterPackBonus":"",
+        "archersLvl":"4"})");
+    EXPECT_EQ(TowerAmmo[0], TowerAmmoType::Small);
+    EXPECT_EQ(CatapultAmmo[1], CatapultAmmoType::Big);
+    EXPECT_EQ(HeroeSelected[1], HeroeType::None);
+    EXPECT_FALSE(starterPackBonus);
+    EXPECT_EQ(ArchersLvl, 4);
 }
 
 TEST(Snapshot, ARestoreBeforeTheFirstLoadKeepsWhatItDoesNotCarry) {

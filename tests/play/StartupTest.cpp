@@ -6,6 +6,7 @@ namespace vallum {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class StartUp : public Play {
 protected:
@@ -65,6 +66,19 @@ TEST_F(StartUp, AFailedSignInLeadsThroughTheErrorWindow) {
         EXPECT_EQ(State()["scene"], "MainScene") << service << " " << fault;
         EXPECT_EQ(Quit(), 0);
     }
+}
+
+TEST_F(StartUp, WithoutPlayServicesTryingAgainOnlyShowsTheErrorWindowAgain) {
+    SetFault("playServices", "fail");
+    LaunchFrom("fresh");
+    for (int retry = 0; retry < 2; ++retry) {
+        Run("until RetryGPGConnection 11; wait 0.5; tap RetryGPGConnection; wait 1");
+        EXPECT_EQ(State()["scene"], "SplashScene");
+        EXPECT_THAT(Widgets().dump(), HasSubstr("RetryGPGConnection")) << retry;
+    }
+    EXPECT_THAT(GameLog(), Not(HasSubstr("GPG initialize")));
+    Run("tap LoadWithoutGPGConnection");
+    UntilState("scene", "MainScene", 3);
 }
 
 TEST_F(StartUp, ProgressComesBackFromTheCloudAlone) {

@@ -52,6 +52,20 @@ TEST_F(CloudSave, ASnapshotIsAppliedOnlyWhenItIsAhead) {
     EXPECT_EQ(Events("user_property").size(), 2) << "a load during play must not start the components again";
 }
 
+// Every load begins with the current file, also one asked for in play after the start-up had read the old one.
+TEST_F(CloudSave, ALoadAfterTheOldFileWasReadReadsTheCurrentOne) {
+    Prefs::SetInt("playerWave", 3);
+    Write("cloud/" + Application::Identifier() + ".json", {{"data", "1;2;"}, {"playedSeconds", 0}});
+    Start();
+    ASSERT_EQ(engine->GetCloudStatus(), CloudStatus::SUCCESS);
+    EXPECT_EQ(engine->GetCloudText(), "1;2;");
+
+    Progress::playTime = 10;
+    PutInCloud({{"playerWave", "6"}}, 500);
+    EXPECT_EQ(Load(), CloudStatus::SUCCESS);
+    EXPECT_EQ(Progress::playerWave(), 6);
+}
+
 TEST_F(CloudSave, ARejectedSnapshotLeavesTheProgressAloneAndTheGameStarts) {
     Prefs::SetInt("playerWave", 10);
     Prefs::SetFloat("playTime", 100);

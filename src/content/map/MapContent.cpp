@@ -138,6 +138,7 @@ void RegisterMapContent() {
     Scenes::Register("MapScene", BuildMapScene);
     Template::Register("Canvas/CanvasLoadingInvasionNew", BuildLoadingScreen);
     RegisterAttackTemplates();
+    RegisterWorldMapTemplates();
 }
 
 }  // namespace vallum

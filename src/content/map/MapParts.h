@@ -14,6 +14,8 @@ inline constexpr Array<const char*, 5> kPeoples{"roman", "italian", "gaul", "ibe
 
 /// The land, its roads and its fog. Returns the cities of assets/cities.json.
 List<Handle<CityIcon>> BuildWorldMap();
+/// The water's glints, which the map takes from a template of their own.
+void RegisterWorldMapTemplates();
 /// Has its picture drawn ahead, so that the map opens at once.
 void PreloadWorldMap();
 UIWindowAttack& BuildAttackWindow();

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "framework/Decorations.h"
 #include "map/CityIcon.h"
 
 namespace vallum {
@@ -13,7 +14,7 @@ namespace {
 using Json = nlohmann::json;
 using Cities = List<Handle<CityIcon>>;
 
-enum Layer { kLand, kRoads, kFog, kTowns, kPlates, kLetters, kMarks };
+enum Layer { kLand, kGlints, kRoads, kFog, kTowns, kPlates, kLetters, kMarks };
 
 constexpr float kTownWidth = 0.95f, kCapitalWidth = 1.3f;
 /// From the middle of a town's picture to the ground that it stands on.
@@ -142,7 +143,32 @@ CityIcon& AddCity(Object& map, int index, const Json& row) {
     return city;
 }
 
+/// Where the sun glints on open water, and how fast each one comes and goes.
+struct Glint {
+    Vec2 position;
+    float pace;
+};
+constexpr Glint kGlintSpots[] = {
+    {{-10.0f, 6.0f}, 1.1f},  {{9.8f, 1.2f}, 0.7f},    {{-1.4f, -0.2f}, 1.6f}, {{5.4f, -4.2f}, 0.9f},
+    {{0.6f, -4.8f}, 1.3f},   {{-4.2f, -5.4f}, 0.8f},  {{13.6f, -5.6f}, 1.2f}, {{10.6f, -8.4f}, 0.6f},
+    {{-13.6f, -9.0f}, 1.5f}, {{4.6f, -0.2f}, 1.0f},   {{6.2f, -8.4f}, 1.4f},  {{13.4f, -0.6f}, 0.75f},
+    {{9.4f, -3.2f}, 1.15f},  {{-12.0f, 3.0f}, 0.95f},
+};
+constexpr float kGlintWidth = 0.16f;
+
+void BuildGlints(Object& root) {
+    for (const Glint& glint : kGlintSpots) {
+        SpriteRenderer& picture =
+            AddPicture(root, "glint", Sprite("icons/sparkle"), glint.position, kGlintWidth, kGlints);
+        picture.Owner().Add<FakeFadeBehaviour>().velocityModifier = glint.pace;
+    }
+}
+
 }  // namespace
+
+void RegisterWorldMapTemplates() {
+    Template::Register("Map/Glints", BuildGlints);
+}
 
 Cities BuildWorldMap() {
     Object& map = Object::Create("map");
@@ -156,6 +182,7 @@ Cities BuildWorldMap() {
     }
     map.Add<Roads>(cities);
     map.Add<Fog>(cities);
+    map.AddChild("glints").Add<InstantiateResource>().resourcePath = "Map/Glints";
     return cities;
 }
 

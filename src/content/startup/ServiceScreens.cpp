@@ -5,38 +5,14 @@
 #include "content/startup/SystemSheet.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Translation.h"
-#include "engine/tween/Tween.h"
 
 namespace vallum {
 namespace {
 
 using Kit::Hue;
 
-constexpr float kNoteSeconds = 3, kNoteFade = 0.4f;
-
-/// A strip in the top left corner, clear of every window's title, that takes no touches. A new one replaces the last.
-void ShowStrip(const char* picture, const std::string& text) {
-    static Handle<Object> shown;
-    Destroy(shown);
-    shown = Instantiate(Template("Note", [&](Object& root) {
-        root.Add<Canvas>(Kit::Order::kSystem + 10);
-        root.KeepAcrossScenes();
-        Image& strip = Kit::Panel(root, "strip", Kit::Surface::Dark, Place::At(Anchor::kTopLeft, {6, -6}, {350, 110}));
-        Kit::PopIn(strip);
-        Kit::Picture(strip, "picture", picture, Place::At(Anchor::kLeft, {16, 0}, {66, 66}));
-        Kit::Text(strip, "note", Kit::kLight.Sized(23).Wrapped(), Place::Fill(88, 10, 16, 12), text);
-
-        const Handle<Widget> widget = strip.Sibling<Widget>();
-        widget->ignoresTouches = true;
-        Tweens::Value(root, 1, 0, kNoteFade, {widget, [widget](float alpha) { widget->alpha = alpha; }})
-            .After(kNoteSeconds)
-            .Unscaled()
-            .Then({&root, [&root] { Destroy(root); }});
-    }));
-}
-
 void AnnounceAchievement(const std::string& id) {
-    ShowStrip("icons/trophy", Translate("SERVICES/achievement_unlocked", Translate("ACHIEVEMENTS/" + id)));
+    ShowNote("icons/trophy", Translate("SERVICES/achievement_unlocked", Translate("ACHIEVEMENTS/" + id)));
 }
 
 Kit::WindowParts Overlay(SystemSheet& sheet, std::string title, Vec2 size) {
@@ -131,7 +107,7 @@ void ShowStoreSheet(const Product& product, Callback<bool> onAnswer) {
 
 void RegisterServiceScreens() {
     ServiceScreens::showNote = [](const std::string& key, const std::string& detail) {
-        ShowStrip("icons/info", Translate(key, detail));
+        ShowNote("icons/info", Translate(key, detail));
     };
     ServiceScreens::announceAchievement = AnnounceAchievement;
     ServiceScreens::showAchievements = ShowAchievements;

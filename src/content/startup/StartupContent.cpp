@@ -6,11 +6,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Settings.h"
+#include "framework/Decorations.h"
 #include "menus/TranslationsController.h"
 #include "services/QuarnEngineConfiguration.h"
 
 namespace vallum {
 namespace {
+
+constexpr float kRaysTurnSeconds = 4;
 
 void BuildSplashScene() {
     if (Settings::GetBool("debugConsole")) Instantiate("Debug/Console");
@@ -23,6 +26,7 @@ void BuildSplashScene() {
     const Place foot = Place::At(Anchor::kBottom, {0, 44}, {620, 42});
     const Kit::BarParts bar = Kit::Bar(screen, "imageLoadingSplashScreen", Kit::Hue::Gold, foot);
     bar.fill.fillAmount = 0;
+    Kit::Picture(bar.root, "coin", "icons/coin", Place::On(Anchor::kLeft, {0, 0}, {64, 64})).Owner().Add<Rotate>();
     bar.root.SetActive(false);
     configuration.objectLoadingBar = bar.root;
     configuration.imageLoadingSplashScreen = bar.fill;
@@ -32,6 +36,10 @@ void BuildSplashScene() {
     Object& signingIn =
         Kit::Panel(screen, "objectCloudLoad", Kit::Surface::Dark, Place::At(Anchor::kBottom, {0, 100}, {380, 76}))
             .Owner();
+    auto& rays = signingIn.Add<TweenRotateLoop>();
+    rays.image = Kit::Picture(signingIn, "rays", "icons/rays", Place::At(Anchor::kLeft, {8, 0}, {84, 84}));
+    rays.image->color = Kit::kGold.WithAlpha(0.8f);
+    rays.rotationTime = kRaysTurnSeconds;
     Kit::Pulse(Kit::Picture(signingIn, "cloud", "icons/cloud_load", Place::At(Anchor::kLeft, {22, 0}, {56, 56})));
     Kit::Caption(signingIn, "STARTUP/signing_in", Kit::kLight, Place::Fill(86, 8, 20, 8));
     signingIn.SetActive(false);

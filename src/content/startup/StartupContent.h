@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vallum {
 
 class Object;
@@ -7,6 +9,8 @@ struct QuarnEngineConfiguration;
 
 /// Adds the platform layer to the scene being built. Returns its general settings, for the loading screen's parts.
 QuarnEngineConfiguration& AddQuarnEngine();
+/// A strip with a picture and a line that goes away by itself, after the notes before it.
+void ShowNote(const std::string& picture, std::string text);
 /// Tells the player if a damaged save was set aside.
 void AddRecoveryNotice();
 
