@@ -15,6 +15,11 @@ using Economy::Purchases;
 namespace Config = ConfigPrefsController;
 namespace Progress = PlayerPrefsController;
 
+/// The store reckons the expiry on its own clock. Ours began from a time service's answer that was already a little old
+/// when it came, so the moment we count a subscription from may lie a little before the store's. A gift that would fall
+/// due this close to the end belongs to no day of the subscription, only to the two clocks' disagreement.
+const TimeSpan kStoreClockSlack = TimeSpan::FromMinutes(1);
+
 void Note(std::string_view line) {
     Log::Info("[SubscriptionManager] {}", line);
 }
@@ -146,7 +151,7 @@ void SubscriptionManager::UpdateTimeLapsesGifts() {
     Note("UpdateTimeLapsesGifts");
     if (!activeSubscription) return;
     const DateTime now = Platform().GetServerTime();
-    const DateTime timeToCheck = std::min(now, Progress::subscriptionExpires());
+    const DateTime timeToCheck = std::min(now, Progress::subscriptionExpires() - kStoreClockSlack);
     Note(fmt::format("serverTime: {}, timeToCheck: {}", now.ToString(), timeToCheck.ToString()));
 
     for (TimeLapseModel& track : activeSubscription->timeLapseModels) {

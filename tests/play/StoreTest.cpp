@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/EconomyPlay.h"
@@ -271,6 +272,31 @@ TEST_F(StorePlay, TheMonthlySubscriptionGivesItsBonusOnceAndThirtyDaysOfGifts) {
     EXPECT_EQ(Get("subscriptionTimeLapse1Claims"), 30);
     EXPECT_EQ(Get("subscriptionTimeLapse2Claims"), 5);
 }
+
+/// Which subscription, and how many frames after the home screen it is bought.
+using BuyingMoment = std::tuple<int, int>;
+class SubscriptionDays : public EconomyPlay, public testing::WithParamInterface<BuyingMoment> {};
+
+// The store stamps the expiry on its own clock, which lies a fraction of a millisecond either side of ours, and which
+// side changes from frame to frame.
+TEST_P(SubscriptionDays, ADailyGiftComesForEachDayOfTheSubscriptionWhateverTheFractionOfTheSecondItWasBoughtIn) {
+    const auto [tab, frames] = GetParam();
+    struct Claims {
+        int gems, boosts;
+    };
+    // The weekly one gives gems daily for three days of trial and seven paid, and boosts on the paid days; the monthly
+    // one gives gems daily and boosts weekly, for thirty days.
+    const Claims expected = tab == 0 ? Claims{10, 7} : Claims{30, 5};
+    Begin();
+    Run(fmt::format("wait {}; tap ButtonPressEmperorGift; wait 0.5; tap tabs{}; tap Subscribe", frames / 30.0, tab));
+    PayAtTheSheet();
+    Kill();
+    Restart(40 * kDay);
+    EXPECT_EQ(Get("subscriptionTimeLapse1Claims"), expected.gems);
+    EXPECT_EQ(Get("subscriptionTimeLapse2Claims"), expected.boosts);
+}
+
+INSTANTIATE_TEST_SUITE_P(StorePlay, SubscriptionDays, testing::Combine(testing::Values(0, 1), testing::Range(0, 3)));
 
 TEST_F(StorePlay, TheBackKeyClosesOneWindowAtATime) {
     // A popup that is older than the store, and a store that is older than the bank's window.

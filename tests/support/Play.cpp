@@ -17,8 +17,8 @@
 namespace vallum {
 namespace {
 
-/// The castle button takes taps as soon as the home screen shows, and the next-wave button a second later.
-constexpr const char* kUntilHome = "until castleButton 20; wait 1.1";
+/// The next-wave button is the last of the home screen's buttons to take taps, a second after the others.
+constexpr const char* kUntilHome = "until nextWaveButton 20";
 
 }  // namespace
 
