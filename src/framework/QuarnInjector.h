@@ -85,9 +85,10 @@ public:
         instance = InjectInstance<T>();
         return HasInstance<T>();
     }
+    bool HasInstance(std::type_index objectType) const { return byType_.Find(objectType); }
     template <class T>
     bool HasInstance() const {
-        return byType_.Find(typeid(T));
+        return HasInstance(typeid(T));
     }
     template <class T>
     void TryOrDelegateInjection(DelegatedInjection function) {

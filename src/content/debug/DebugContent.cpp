@@ -7,6 +7,7 @@
 #include "debug/DebugQuarnSignal.h"
 #include "debug/DebugScrollbar.h"
 #include "debug/QuarnReporter.h"
+#include "framework/SetScriptableObjects.h"
 
 // The console is for developers: its looks are plain and its texts are not translated.
 
@@ -142,6 +143,9 @@ Object& BuildCommandPage(DebugCommanderBehaviour& commander, Object& pages) {
         {"Tutorial", MakeDebugTutorialCommand()},
     };
     for (const auto& [tabName, holder] : holders) commander.commandHolders.emplace_back(holder)->tabName = tabName;
+    // The holders are the console's shared assets: each is in the registry under its own class while the console lives.
+    auto& assets = commander.Owner().Add<SetScriptableObjects>();
+    assets.objectsToSet.assign(commander.commandHolders.begin(), commander.commandHolders.end());
     return page;
 }
 
