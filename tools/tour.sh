@@ -55,6 +55,10 @@ pictures=()
 for visit in "${visits[@]}"; do
     while read -r picture; do [[ -f $picture ]] && pictures+=("$picture"); done < <(sed -n 's/^shot //p' "$work/$visit/script")
 done
-montage -font "$(fc-match -f '%{file}' sans)" -label %t "${pictures[@]}" -tile 3x4 \
-    -geometry 480x+4+4 "$out/sheet-%d.jpg"
+# A sheet at a time: one call for every picture runs out of ImageMagick's cache.
+font=$(fc-match -f '%{file}' sans)
+for ((first = 0; first < ${#pictures[@]}; first += 12)); do
+    montage -font "$font" -label %t "${pictures[@]:first:12}" -tile 3x4 -geometry 480x+4+4 \
+        "$out/sheet-$((first / 12)).jpg"
+done
 [[ ! -e $work/failed ]]
