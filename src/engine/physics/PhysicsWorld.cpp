@@ -88,11 +88,11 @@ void PhysicsWorld::Place(Layer& layer) {
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Collider& collider = *entries[i].collider;
-        const Body* body = collider.body_;
+        Body* const body = collider.body_;
         const Vec3 center = body ? body->position_ + collider.offset_ : collider.offset_;
         collider.motion_ = center - std::exchange(collider.volume_.center, center);
 
-        Entry entry{collider.volume_.Box(), &collider};
+        Entry entry{collider.volume_.Box(), &collider, body};
         if (collider.swept) {
             entry.box.min -= glm::max(collider.motion_, kZero);
             entry.box.max -= glm::min(collider.motion_, kZero);
@@ -130,19 +130,16 @@ void PhysicsWorld::MeetFollowing(const Entry& entry, const Entry* from, const En
         const bool overlap = (other->box.min.z <= box.max.z) & (other->box.max.z >= box.min.z) &
                              (other->box.min.y <= box.max.y) & (other->box.max.y >= box.min.y);
         if (!overlap) continue;
-        Collider &a = *entry.collider, &b = *other->collider;
-        if (a.body_ && a.body_.Get() == b.body_.Get()) continue;
-        a.isTrigger || b.isTrigger ? Touch(a, b) : PushApart(a, b);
+        if (entry.body && entry.body == other->body) continue;
+        entry.collider->isTrigger || other->collider->isTrigger ? Touch(entry, *other) : PushApart(entry, *other);
     }
 }
 
-void PhysicsWorld::PushApart(Collider& one, Collider& other) {
-    const auto freeBody = [](const Collider& collider) {
-        Body* body = collider.body_;
-        return body && !body->kinematic_ ? body : nullptr;
-    };
-    Body *const a = freeBody(one), *const b = freeBody(other);
+void PhysicsWorld::PushApart(const Entry& oneEntry, const Entry& otherEntry) {
+    const auto freeBody = [](Body* body) { return body && !body->kinematic_ ? body : nullptr; };
+    Body *const a = freeBody(oneEntry.body), *const b = freeBody(otherEntry.body);
     if (!a && !b) return;
+    Collider &one = *oneEntry.collider, &other = *otherEntry.collider;
     const Vec3 way = one.volume_.WayOutOf(other.volume_, (a && a->keepsHeight) || (b && b->keepsHeight));
     if (way == kZero) return;
 
@@ -160,7 +157,8 @@ void PhysicsWorld::PushApart(Collider& one, Collider& other) {
     if (b) push(*b, other, way * -share);
 }
 
-void PhysicsWorld::Touch(Collider& one, Collider& other) {
+void PhysicsWorld::Touch(const Entry& oneEntry, const Entry& otherEntry) {
+    Collider &one = *oneEntry.collider, &other = *otherEntry.collider;
     float time = 1;
     if (one.swept || other.swept) {
         const Vec3 motion = one.motion_ - other.motion_;
@@ -173,11 +171,12 @@ void PhysicsWorld::Touch(Collider& one, Collider& other) {
         return;
     }
 
-    const auto releases = [](const Collider& collider) { return collider.body_ ? collider.body_->releases_ : 0; };
+    const unsigned releases =
+        (oneEntry.body ? oneEntry.body->releases_ : 0) + (otherEntry.body ? otherEntry.body->releases_ : 0);
     Collider& first = one.serial_ < other.serial_ ? one : other;
     Collider& second = one.serial_ < other.serial_ ? other : one;
     const std::uint64_t serials = std::uint64_t{first.serial_} << 32 | second.serial_;
-    contacts_.push_back({{serials, releases(first) + releases(second)}, first, second, time});
+    contacts_.push_back({{serials, releases}, first, second, time});
 }
 
 void PhysicsWorld::ReportContacts() {

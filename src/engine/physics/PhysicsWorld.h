@@ -30,6 +30,8 @@ private:
         Bounds box;
         /// None once it is removed.
         Collider* collider;
+        /// Its body, as the last step found it. A sweep reads it here rather than through the collider.
+        Body* body = nullptr;
     };
     struct Layer {
         std::vector<Entry> entries;
@@ -50,8 +52,8 @@ private:
     void SweepWithin(const Layer& layer);
     void SweepBetween(const Layer& one, const Layer& other);
     void MeetFollowing(const Entry& entry, const Entry* from, const Entry* end);
-    static void PushApart(Collider& one, Collider& other);
-    void Touch(Collider& one, Collider& other);
+    static void PushApart(const Entry& one, const Entry& other);
+    void Touch(const Entry& one, const Entry& other);
     void ReportContacts();
     static void Report(const Contact& contact, void (Behaviour::*callback)(Collider&));
 
