@@ -30,8 +30,10 @@ private:
         Bounds box;
         /// None once it is removed.
         Collider* collider;
-        /// Its body, as the last step found it. A sweep reads it here rather than through the collider.
+        /// Its body and whether it is a trigger, as the last step found them. A sweep reads them here rather than
+        /// through the collider.
         Body* body = nullptr;
+        bool trigger = false;
     };
     struct Layer {
         std::vector<Entry> entries;
