@@ -5,35 +5,50 @@
 namespace vallum::Roster {
 namespace {
 
-List<CohortSoldier*> attackers, defenders;
+/// A search reads only where each one stands, straight from his object.
+struct Member {
+    const Object* object;
+    CohortSoldier* soldier;
+};
 
-List<CohortSoldier*>& Side(CohortStance side) {
+struct Side {
+    List<CohortSoldier*> soldiers;
+    List<Member> members;
+};
+
+Side attackers, defenders;
+
+Side& SideOf(CohortStance side) {
     return side == CohortStance::Attacker ? attackers : defenders;
 }
 
 }  // namespace
 
 void Join(CohortSoldier& soldier, CohortStance side) {
-    Side(side).push_back(&soldier);
+    Side& joined = SideOf(side);
+    joined.soldiers.push_back(&soldier);
+    joined.members.push_back({&soldier.Owner(), &soldier});
 }
 
 void Leave(CohortSoldier& soldier) {
-    std::erase(attackers, &soldier);
-    std::erase(defenders, &soldier);
+    for (Side* side : {&attackers, &defenders}) {
+        std::erase(side->soldiers, &soldier);
+        std::erase_if(side->members, [&](const Member& member) { return member.soldier == &soldier; });
+    }
 }
 
 const List<CohortSoldier*>& Of(CohortStance side) {
-    return Side(side);
+    return SideOf(side).soldiers;
 }
 
 CohortSoldier* Nearest(CohortStance side, Vec3 from, float range, float furthestX) {
     CohortSoldier* nearest = nullptr;
     float limit = std::nextafter(range * range, std::numeric_limits<float>::infinity());
-    for (CohortSoldier* soldier : Side(side)) {
-        const Vec3 position = soldier->Position(), offset = position - from;
+    for (const Member& member : SideOf(side).members) {
+        const Vec3 position = member.object->Position(), offset = position - from;
         const float squared = glm::dot(offset, offset);
         if (squared >= limit || position.x > furthestX) continue;
-        nearest = soldier;
+        nearest = member.soldier;
         limit = squared;
     }
     return nearest;

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/Loop.h"
@@ -109,6 +110,51 @@ TEST(Physics, WalkersMoveEvenlyAndAreStoppedByWallsAndEachOther) {
     EXPECT_EQ(Physics::Raycast({{0, 0, 0.35f}, kRight}, 5)->collider->Owner().name, "wall");
     EXPECT_FALSE(Physics::Raycast({kZero, kRight}, 3));
     EXPECT_FALSE(Physics::Raycast({kZero, kRight}, 5, Physics::MaskOf(1)));
+}
+
+/// A crowd packed onto one spot: each step pushes many pairs apart, one after another.
+TEST(Physics, ACrowdSpreadsOutAndIsFoundWhereTheStepLeftIt) {
+    constexpr float kRadius = 0.3f, kHeight = 1.3f;
+    const auto walker = [&](std::string name, Vec3 position) -> Body& {
+        Object& object = At(std::move(name), position);
+        Body& body = object.Add<Body>();
+        body.keepsHeight = true;
+        object.Add<CapsuleCollider>(kRadius, kHeight);
+        return body;
+    };
+    List<Body*> crowd;
+    for (int i = 0; i < 64; ++i) {
+        crowd.push_back(&walker(fmt::format("walker{}", i), {0.05f * static_cast<float>(i % 8), 0, 0.05f * (i / 8)}));
+    }
+    // One of them is held in place, and another loses his body, which leaves his capsule standing where it is.
+    crowd[9]->SetKinematic(true);
+    const Vec3 held = crowd[9]->Owner().Position(), standing = crowd[18]->Owner().Position();
+    DestroyNow(std::exchange(crowd[18], nullptr));
+    // Two far off overlap by 0.2, and one step parts them.
+    Body &left = walker("left", {100, 0, 0}), &right = walker("right", {100.4f, 0, 0});
+
+    Loop::Frame(1 / 30.0f);
+    EXPECT_NEAR(left.Position().x, 99.9f, 1e-4f);
+    EXPECT_NEAR(right.Position().x, 100.5f, 1e-4f);
+    // A ray straight down meets the top of each capsule where the push put it.
+    for (Body* body : {&left, &right}) {
+        const auto hit = Physics::Raycast({body->Position() + kUp * 10.0f, -kUp}, 20);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit->collider->Owner(), &body->Owner());
+        EXPECT_NEAR(hit->distance, 10 - kHeight / 2, 1e-3f);
+    }
+
+    Loop::RunFor(8);
+    EXPECT_EQ(crowd[9]->Owner().Position(), held);
+    // Everybody has been pushed clear of everybody, except the two who stand still, of each other.
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const Vec3 one = crowd[i] ? crowd[i]->Position() : standing;
+        for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+            if (i == 9 && j == 18) continue;
+            const Vec3 other = crowd[j] ? crowd[j]->Position() : standing;
+            EXPECT_GT(Distance(one, other), 2 * kRadius - 0.02f) << i << " and " << j;
+        }
+    }
 }
 
 TEST(Physics, AThrownBodyComesToRestOnTheGround) {

@@ -5,6 +5,22 @@
 #include "engine/scene/Object.h"
 
 namespace vallum {
+namespace {
+
+/// A crowd's colliders and bodies lie all over memory, so the walks over them ask for each one this many places
+/// before it is needed. Asking reads nothing, even for a body that is gone by now.
+constexpr std::size_t kPlacesAhead = 6;
+constexpr std::ptrdiff_t kMeetingsAhead = 24;
+
+template <class T, class Act>
+void ForEachAhead(const std::vector<T*>& items, Act act) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + kPlacesAhead < items.size()) __builtin_prefetch(items[i + kPlacesAhead]);
+        act(*items[i]);
+    }
+}
+
+}  // namespace
 
 void Physics::LetMeet(int layer, int otherLayer) {
     PhysicsWorld::Get().LetMeet(layer, otherLayer);
@@ -49,7 +65,7 @@ void PhysicsWorld::LetMeet(int layer, int otherLayer) {
 
 void PhysicsWorld::Step() {
     if (!std::exchange(objectsRead_, true)) ReadObjects();
-    for (Body* body : bodies_) body->Integrate();
+    ForEachAhead(bodies_, [](Body& body) { body.Integrate(); });
     for (Layer& layer : layers_) Place(layer);
 
     for (const auto& [one, other] : meetings_) {
@@ -59,12 +75,12 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Show(float share) {
-    for (Body* body : bodies_) body->Show(share);
+    ForEachAhead(bodies_, [share](Body& body) { body.Show(share); });
     objectsRead_ = false;
 }
 
 void PhysicsWorld::ReadObjects() {
-    for (Body* body : bodies_) body->FollowObject();
+    ForEachAhead(bodies_, [](Body& body) { body.FollowObject(); });
     for (Layer& layer : layers_) {
         for (const Entry& entry : layer.entries) {
             Collider* collider = entry.collider;
@@ -87,12 +103,16 @@ void PhysicsWorld::Place(Layer& layer) {
     layer.widest = 0;
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (const std::size_t ahead = i + kPlacesAhead; ahead < entries.size()) {
+            __builtin_prefetch(&entries[ahead].collider->volume_);
+            __builtin_prefetch(entries[ahead].body);
+        }
         Collider& collider = *entries[i].collider;
-        const Body* body = collider.body_;
+        Body* const body = collider.body_;
         const Vec3 center = body ? body->position_ + collider.offset_ : collider.offset_;
         collider.motion_ = center - std::exchange(collider.volume_.center, center);
 
-        Entry entry{collider.volume_.Box(), &collider};
+        Entry entry{collider.volume_.Box(), &collider, body, collider.isTrigger};
         if (collider.swept) {
             entry.box.min -= glm::max(collider.motion_, kZero);
             entry.box.max -= glm::min(collider.motion_, kZero);
@@ -108,7 +128,11 @@ void PhysicsWorld::Place(Layer& layer) {
 
 void PhysicsWorld::SweepWithin(const Layer& layer) {
     const Entry* const end = layer.entries.data() + layer.entries.size();
-    for (const Entry* entry = layer.entries.data(); entry != end; ++entry) MeetFollowing(*entry, entry + 1, end);
+    for (const Entry* entry = layer.entries.data(); entry != end; ++entry) {
+        // Those that it meets follow it closely, and in a crowd most of them are met by some collider.
+        if (end - entry > kMeetingsAhead) __builtin_prefetch(&entry[kMeetingsAhead].collider->volume_);
+        MeetFollowing(*entry, entry + 1, end);
+    }
 }
 
 void PhysicsWorld::SweepBetween(const Layer& one, const Layer& other) {
@@ -130,18 +154,17 @@ void PhysicsWorld::MeetFollowing(const Entry& entry, const Entry* from, const En
         const bool overlap = (other->box.min.z <= box.max.z) & (other->box.max.z >= box.min.z) &
                              (other->box.min.y <= box.max.y) & (other->box.max.y >= box.min.y);
         if (!overlap) continue;
-        Collider &a = *entry.collider, &b = *other->collider;
-        if (a.body_ && a.body_.Get() == b.body_.Get()) continue;
-        a.isTrigger || b.isTrigger ? Touch(a, b) : PushApart(a, b);
+        if (entry.body && entry.body == other->body) continue;
+        entry.trigger || other->trigger ? Touch(entry, *other) : PushApart(entry, *other);
     }
 }
 
-void PhysicsWorld::PushApart(Collider& one, Collider& other) {
-    const auto freeBody = [](const Collider& collider) {
-        Body* body = collider.body_;
-        return body && !body->kinematic_ ? body : nullptr;
-    };
-    Body *const a = freeBody(one), *const b = freeBody(other);
+void PhysicsWorld::PushApart(const Entry& oneEntry, const Entry& otherEntry) {
+    // Boxes that overlap without their volumes touching push nothing, and their bodies need not be read.
+    Collider &one = *oneEntry.collider, &other = *otherEntry.collider;
+    if (!one.volume_.Touches(other.volume_)) return;
+    const auto freeBody = [](Body* body) { return body && !body->kinematic_ ? body : nullptr; };
+    Body *const a = freeBody(oneEntry.body), *const b = freeBody(otherEntry.body);
     if (!a && !b) return;
     const Vec3 way = one.volume_.WayOutOf(other.volume_, (a && a->keepsHeight) || (b && b->keepsHeight));
     if (way == kZero) return;
@@ -160,7 +183,8 @@ void PhysicsWorld::PushApart(Collider& one, Collider& other) {
     if (b) push(*b, other, way * -share);
 }
 
-void PhysicsWorld::Touch(Collider& one, Collider& other) {
+void PhysicsWorld::Touch(const Entry& oneEntry, const Entry& otherEntry) {
+    Collider &one = *oneEntry.collider, &other = *otherEntry.collider;
     float time = 1;
     if (one.swept || other.swept) {
         const Vec3 motion = one.motion_ - other.motion_;
@@ -173,11 +197,12 @@ void PhysicsWorld::Touch(Collider& one, Collider& other) {
         return;
     }
 
-    const auto releases = [](const Collider& collider) { return collider.body_ ? collider.body_->releases_ : 0; };
+    const unsigned releases =
+        (oneEntry.body ? oneEntry.body->releases_ : 0) + (otherEntry.body ? otherEntry.body->releases_ : 0);
     Collider& first = one.serial_ < other.serial_ ? one : other;
     Collider& second = one.serial_ < other.serial_ ? other : one;
     const std::uint64_t serials = std::uint64_t{first.serial_} << 32 | second.serial_;
-    contacts_.push_back({{serials, releases(first) + releases(second)}, first, second, time});
+    contacts_.push_back({{serials, releases}, first, second, time});
 }
 
 void PhysicsWorld::ReportContacts() {

@@ -30,6 +30,10 @@ private:
         Bounds box;
         /// None once it is removed.
         Collider* collider;
+        /// Its body and whether it is a trigger, as the last step found them. A sweep reads them here rather than
+        /// through the collider.
+        Body* body = nullptr;
+        bool trigger = false;
     };
     struct Layer {
         std::vector<Entry> entries;
@@ -50,8 +54,8 @@ private:
     void SweepWithin(const Layer& layer);
     void SweepBetween(const Layer& one, const Layer& other);
     void MeetFollowing(const Entry& entry, const Entry* from, const Entry* end);
-    static void PushApart(Collider& one, Collider& other);
-    void Touch(Collider& one, Collider& other);
+    static void PushApart(const Entry& one, const Entry& other);
+    void Touch(const Entry& one, const Entry& other);
     void ReportContacts();
     static void Report(const Contact& contact, void (Behaviour::*callback)(Collider&));
 
