@@ -267,15 +267,20 @@ void MeshPass::DrawShadowMap() {
 
 void MeshPass::DrawItems(const List<Item>& items, const View& view) {
     if (items.empty()) return;
+    // Each layer goes to the rasterizer as soon as it is sent: a renderer that draws on the processor then fills the
+    // pixels of one layer on its other threads while this one prepares the triangles of the next.
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     DrawLayer(items, view, Layer::Solid);
+    glFlush();
     DrawLayer(items, view, Layer::Ground);
+    glFlush();
 
     Gl::BlendPremultiplied();
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
     DrawLayer(items, view, Layer::Decal);
+    glFlush();
     DrawLayer(items, view, Layer::Ink);
     glDepthMask(true);
 }
