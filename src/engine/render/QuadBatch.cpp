@@ -1,5 +1,7 @@
 #include "engine/render/QuadBatch.h"
 
+#include "engine/render/Snapshots.h"
+
 namespace vallum {
 namespace {
 
@@ -60,6 +62,13 @@ QuadBatch::QuadBatch(Atlas& pictures)
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
+QuadBatch::~QuadBatch() = default;
+
+Snapshots& QuadBatch::Shots() {
+    if (!snapshots_) snapshots_ = std::make_unique<Snapshots>(atlas);
+    return *snapshots_;
+}
+
 void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
     if (!texture) return;
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().state != state) {
@@ -70,6 +79,7 @@ void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
 
 void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     atlas.Flush();
+    if (snapshots_) snapshots_->Develop();
     state = {};
     if (runs_.empty()) return;
 
