@@ -79,9 +79,12 @@ void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
 
 void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     atlas.Flush();
-    if (snapshots_) snapshots_->Develop();
     state = {};
-    if (runs_.empty()) return;
+    // Snapshots are drawn after the quads, so that a software renderer need not finish them before it can begin.
+    const auto develop = [this] {
+        if (snapshots_) snapshots_->Develop();
+    };
+    if (runs_.empty()) return develop();
 
     const int quads = vertices_.Count() / 4;
     glBindVertexArray(layout_);
@@ -115,6 +118,7 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     glDepthMask(true);
     vertices_.clear();
     runs_.clear();
+    develop();
 }
 
 void QuadBatch::LayText(const ShapedText& text, const TextInk& ink, float pixelsPerUnit, bool snap,

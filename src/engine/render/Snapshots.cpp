@@ -77,9 +77,8 @@ bool Snapshots::Fits(const Page& page, int wide, int high) const {
 }
 
 float Snapshots::Scale(float pixelsPerUnit) {
-    return pixelsPerUnit > 0
-               ? std::exp2(std::ceil(std::log2(pixelsPerUnit) * kScaleStepsPerOctave) / kScaleStepsPerOctave)
-               : 0;
+    if (!(pixelsPerUnit > 0)) return 0;
+    return std::exp2(std::ceil(std::log2(pixelsPerUnit) * kScaleStepsPerOctave) / kScaleStepsPerOctave);
 }
 
 std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::function<List<Part>()>& parts) {
@@ -123,7 +122,8 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
     const Shot shot{{pages_[current_].texture, {*corner / page, (*corner + pixels) / page}, pixels},
                     {origin, origin + pixels / scale}};
     kept_[key] = {shot, current_};
-    // The parts are laid out now and drawn by `Develop`, into the page.
+    // The parts are laid out now and drawn into the page by `Develop`, after this frame: until then the caller draws
+    // them itself.
     const PackedColor white = QuadBatch::Premultiplied(Color());
     for (const Part& part : pictures) {
         const float stretch = std::max(glm::length(part.place.x), glm::length(part.place.y));
@@ -137,7 +137,7 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
                              {at(extent.max), region.uv.max, white},
                              {at({extent.max.x, extent.min.y}), {region.uv.max.x, region.uv.min.y}, white}}});
     }
-    return shot;
+    return std::nullopt;
 }
 
 void Snapshots::Develop() {

@@ -41,10 +41,10 @@ public:
     /// The pixels to a unit at which snapshots are made for that many: a few steps to an octave, none smaller.
     static float Scale(float pixelsPerUnit);
     /// The snapshot of that key at that `Scale`; `parts` gives its pictures from back to front when it must be made.
-    /// None when it is better drawn part by part: when it is new, or there is no room for it before this frame is
-    /// drawn.
+    /// None while it is better drawn part by part: when it was first asked for, when it is being made, and when there
+    /// is no room for it.
     std::optional<Shot> Take(Key key, float scale, const std::function<List<Part>()>& parts);
-    /// Draws the snapshots that were made since the last time: before the quads that show them.
+    /// Draws the snapshots that were made since the last time, once the quads of the frame are drawn.
     void Develop();
 
 private:
