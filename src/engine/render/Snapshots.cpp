@@ -8,8 +8,9 @@
 namespace vallum {
 namespace {
 
-constexpr int kPages = 8;
-/// Snapshots are made at sizes a sixteenth of an octave apart, so that those of one pose seen at nearly the same
+/// Four pages hold the poses of the heaviest battle; more only add to the software renderer's memory.
+constexpr int kPages = 4;
+/// Snapshots are made at sizes a quarter of an octave apart, so that those of one pose seen at nearly the same
 /// size are shared.
 constexpr float kScaleStepsPerOctave = 4;
 /// Between snapshots on a page, against the neighbours' pixels showing through the edges.
