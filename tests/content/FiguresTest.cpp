@@ -68,5 +68,41 @@ TEST(Figures, FaceAsTheirParentDoesAndPoseAsTheirAnimatorSays) {
     EXPECT_LT(DrawnMiddle().y, standing.y * 0.75f);
 }
 
+/// The largest difference of any byte, and how many bytes differ by more than a tenth.
+std::pair<int, int> Difference(const Picture& one, const Picture& other) {
+    int largest = 0, many = 0;
+    for (int i = 0; i < one.bytes.Count(); ++i) {
+        const int difference = std::abs(one.bytes[i] - other.bytes[i]);
+        largest = std::max(largest, difference);
+        many += difference > 25;
+    }
+    return {largest, many};
+}
+
+TEST(Figures, LookTheSameKeptWholeAsDrawnPartByPartAndTakeTheirTint) {
+    Object& camera = Object::Create("camera");
+    camera.SetPosition({0, 0, -4});
+    camera.Add<Camera>();
+    Object& look = Object::Create("look");
+    look.Add<Animator>(AnimationGraph{{{"Idle", 1, true}}});
+    Figure& figure = AddFigure(look, "roman/spear3");
+    Loop::RunFor(0.5f);
+
+    // Drawn part by part when its pose is first seen, and while its picture is made; then whole.
+    const Picture byParts = Renderer::Capture();
+    EXPECT_EQ(Difference(Renderer::Capture(), byParts), std::make_pair(0, 0));
+    const Picture whole = Renderer::Capture();
+    const auto [largest, many] = Difference(whole, byParts);
+    EXPECT_GT(largest, 0) << "it is drawn whole";
+    EXPECT_LT(many, byParts.bytes.Count() / 2000);
+
+    figure.color = Color(1, 0.2f, 0.2f);
+    const Picture tinted = Renderer::Capture();
+    int greener = 0;
+    for (int i = 0; i < tinted.bytes.Count(); i += 4) greener += tinted.bytes[i + 1] > whole.bytes[i + 1];
+    EXPECT_EQ(greener, 0);
+    EXPECT_GT(Difference(tinted, whole).second, 1000);
+}
+
 }  // namespace
 }  // namespace vallum

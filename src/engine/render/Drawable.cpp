@@ -46,6 +46,10 @@ float WorldPainter::PixelsPerUnit(Vec3 point) const {
     return pixelsAtUnitDistance_ / std::max(glm::dot(point - eye_, forward_), camera_.nearPlane);
 }
 
+float WorldPainter::SeenLength(Vec3 axis) const {
+    return glm::length(Vec2(glm::dot(axis, right_), glm::dot(axis, up_)));
+}
+
 Sheet WorldPainter::Standing(Vec3 origin) const {
     // Slides the facing sheet's upper edge along the line of sight until it is above the lower one.
     const Vec3 sight = camera_.orthographic ? forward_ : Normalized(origin - eye_);
@@ -72,10 +76,21 @@ void WorldPainter::Draw(Sprite sprite, const Sheet& sheet, Color tint) {
 void WorldPainter::Draw(Sprite sprite, const Sheet& sheet, const Rect& rect, Color tint) {
     const Vec2 size = sprite.Size();
     if (size.x <= 0 || tint.a <= 0) return;
-    const auto seenLength = [&](Vec3 axis) { return glm::length(Vec2(glm::dot(axis, right_), glm::dot(axis, up_))); };
-    const float stretch = std::max(seenLength(sheet.x) * std::abs(rect.Width()) / size.x,
-                                   seenLength(sheet.y) * std::abs(rect.Height()) / size.y);
+    const float stretch = std::max(SeenLength(sheet.x) * std::abs(rect.Width()) / size.x,
+                                   SeenLength(sheet.y) * std::abs(rect.Height()) / size.y);
     Put(batch_.atlas.Near(sprite, stretch * PixelsPerUnit(sheet.origin)), sheet, rect, tint);
+}
+
+float WorldPainter::SnapshotScale(const Sheet& sheet) const {
+    return Snapshots::Scale(std::max(SeenLength(sheet.x), SeenLength(sheet.y)) * PixelsPerUnit(sheet.origin));
+}
+
+bool WorldPainter::DrawSnapshot(const Snapshots::Key& key, const Sheet& sheet,
+                                const std::function<List<Snapshots::Part>()>& parts, Color tint) {
+    if (tint.a <= 0) return true;
+    const auto shot = batch_.Shots().Take(key, SnapshotScale(sheet), parts);
+    if (shot) Put(shot->region, sheet, shot->rect, tint);
+    return shot.has_value();
 }
 
 void WorldPainter::DrawText(const ShapedText& text, const Sheet& sheet, Vec2 corner, const TextInk& ink) {

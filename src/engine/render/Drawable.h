@@ -2,6 +2,7 @@
 
 #include "engine/render/Census.h"
 #include "engine/render/Material.h"
+#include "engine/render/Snapshots.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Object.h"
@@ -50,6 +51,12 @@ public:
     /// Stretches the sprite over that rectangle of the sheet.
     void Draw(Sprite sprite, const Sheet& sheet, const Rect& rect, Color tint = {});
     void DrawText(const ShapedText& text, const Sheet& sheet, Vec2 corner, const TextInk& ink);
+    /// Draws the parts that `parts` gives as one picture, kept under that key while it goes on being drawn; `sheet`
+    /// takes the parts' units into the world. False when there is no room for it: the caller then draws the parts.
+    /// Pixels to a unit of the sheet at which a snapshot on it is made.
+    float SnapshotScale(const Sheet& sheet) const;
+    bool DrawSnapshot(const Snapshots::Key& key, const Sheet& sheet,
+                      const std::function<List<Snapshots::Part>()>& parts, Color tint = {});
     /// A band with soft edges between two points, facing the camera.
     void DrawLine(Vec3 from, Vec3 to, float fromWidth, float toWidth, Color fromColor, Color toColor);
     /// A soft dark patch on level ground at that point.
@@ -62,6 +69,8 @@ private:
     float pixelsAtUnitDistance_;
 
     float PixelsPerUnit(Vec3 point) const;
+    /// How long the axis looks on the screen, in world units as they are seen.
+    float SeenLength(Vec3 axis) const;
     void Put(const Region& region, const Sheet& sheet, const Rect& rect, Color tint);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/QuadBatch.h"
 
+#include "engine/render/Snapshots.h"
+
 namespace vallum {
 namespace {
 
@@ -60,6 +62,13 @@ QuadBatch::QuadBatch(Atlas& pictures)
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
+QuadBatch::~QuadBatch() = default;
+
+Snapshots& QuadBatch::Shots() {
+    if (!snapshots_) snapshots_ = std::make_unique<Snapshots>(atlas);
+    return *snapshots_;
+}
+
 void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
     if (!texture) return;
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().state != state) {
@@ -71,7 +80,11 @@ void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
 void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     atlas.Flush();
     state = {};
-    if (runs_.empty()) return;
+    // Snapshots are drawn after the quads, so that a software renderer need not finish them before it can begin.
+    const auto develop = [this] {
+        if (snapshots_) snapshots_->Develop();
+    };
+    if (runs_.empty()) return develop();
 
     const int quads = vertices_.Count() / 4;
     glBindVertexArray(layout_);
@@ -105,6 +118,7 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     glDepthMask(true);
     vertices_.clear();
     runs_.clear();
+    develop();
 }
 
 void QuadBatch::LayText(const ShapedText& text, const TextInk& ink, float pixelsPerUnit, bool snap,

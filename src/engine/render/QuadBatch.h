@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/Atlas.h"
@@ -7,6 +8,8 @@
 #include "engine/render/Text.h"
 
 namespace vallum {
+
+class Snapshots;
 
 /// Collects textured quads and draws them in as few calls as their textures allow.
 class QuadBatch {
@@ -25,6 +28,7 @@ public:
     };
 
     explicit QuadBatch(Atlas& pictures);
+    ~QuadBatch();
 
     static PackedColor Premultiplied(Color color, float additive = 0) {
         const float alpha = Clamp01(color.a);
@@ -36,6 +40,8 @@ public:
 
     /// The corners in order around the quad.
     void Add(GLuint texture, const Vertex (&corners)[4]);
+    /// Pictures made of pictures, kept for the frames after the one that asked for them.
+    Snapshots& Shots();
     /// Draws and forgets all that was added.
     void Submit(const glm::mat4& toClipSpace);
 
@@ -57,6 +63,7 @@ private:
     int indexedQuads_ = 0;
     List<Vertex> vertices_;
     List<Run> runs_;
+    std::unique_ptr<Snapshots> snapshots_;
 };
 
 }  // namespace vallum
