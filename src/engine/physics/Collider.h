@@ -46,8 +46,9 @@ private:
     /// Given anew whenever it is enabled. It puts contacts in an order that is the same in every run.
     unsigned serial_ = 0;
     Handle<Body> body_;
-    /// In the present step: its place, the way that it came, and its offset from its body.
+    /// Its place while it is off the physics' lists, which keep it otherwise.
     Volume volume_;
+    /// In the present step: the way that it came, and its offset from its body.
     Vec3 motion_{0};
     Vec3 offset_{0};
     Vec3 contactCenter_{0};
