@@ -66,9 +66,13 @@ void PhysicsWorld::LetMeet(int layer, int otherLayer) {
 }
 
 void PhysicsWorld::Step() {
-    if (!std::exchange(objectsRead_, true)) ReadObjects();
-    ForEachAhead(bodies_, [](Body& body) { body.Integrate(); });
-    for (Layer& layer : layers_) Place(layer);
+    // Once a frame the objects are read, in the same walks that move the bodies and place the colliders.
+    const bool read = !std::exchange(objectsRead_, true);
+    ForEachAhead(bodies_, [read](Body& body) {
+        if (read) body.FollowObject();
+        body.Integrate();
+    });
+    for (Layer& layer : layers_) Place(layer, read);
 
     for (const auto& [one, other] : meetings_) {
         one == other ? SweepWithin(layers_[one]) : SweepBetween(layers_[one], layers_[other]);
@@ -81,24 +85,18 @@ void PhysicsWorld::Show(float share) {
     objectsRead_ = false;
 }
 
-void PhysicsWorld::ReadObjects() {
-    ForEachAhead(bodies_, [](Body& body) { body.FollowObject(); });
-    for (Layer& layer : layers_) {
-        for (Entry& entry : layer.entries) {
-            Collider* collider = entry.collider;
-            if (!collider) continue;
-            const Volume measured = collider->Measure();
-            const Body* body = collider->body_;
-            collider->offset_ = body ? measured.center - body->shown_ : measured.center;
-            entry.volume.halfCore = measured.halfCore;
-            entry.volume.radius = measured.radius;
-            // A missile is made first and put in its place afterwards, which is no flight.
-            if (!std::exchange(collider->placed_, true)) entry.volume.center = measured.center;
-        }
-    }
+void PhysicsWorld::ReadObject(Entry& entry) {
+    Collider& collider = *entry.collider;
+    const Volume measured = collider.Measure();
+    const Body* body = collider.body_;
+    collider.offset_ = body ? measured.center - body->shown_ : measured.center;
+    entry.volume.halfCore = measured.halfCore;
+    entry.volume.radius = measured.radius;
+    // A missile is made first and put in its place afterwards, which is no flight.
+    if (!std::exchange(collider.placed_, true)) entry.volume.center = measured.center;
 }
 
-void PhysicsWorld::Place(Layer& layer) {
+void PhysicsWorld::Place(Layer& layer, bool readObjects) {
     auto& entries = layer.entries;
     std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
     layer.sortedCount = entries.size();
@@ -109,6 +107,7 @@ void PhysicsWorld::Place(Layer& layer) {
             __builtin_prefetch(&entries[ahead].collider->offset_);
             __builtin_prefetch(entries[ahead].body);
         }
+        if (readObjects) ReadObject(entries[i]);
         Volume volume = entries[i].volume;
         Collider& collider = *entries[i].collider;
         Body* const body = collider.body_;

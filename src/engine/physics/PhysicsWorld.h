@@ -53,8 +53,10 @@ private:
         std::size_t firstSlot, secondSlot;
     };
 
-    void ReadObjects();
-    static void Place(Layer& layer);
+    /// Measures the collider anew where its object stands.
+    static void ReadObject(Entry& entry);
+    /// Puts each collider where its body went, and sorts them again.
+    static void Place(Layer& layer, bool readObjects);
     void SweepWithin(Layer& layer);
     void SweepBetween(Layer& one, Layer& other);
     void MeetFollowing(Entry& entry, Entry* from, Entry* end);
