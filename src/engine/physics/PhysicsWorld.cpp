@@ -104,6 +104,7 @@ void PhysicsWorld::Place(Layer& layer, bool readObjects) {
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (const std::size_t ahead = i + kPlacesAhead; ahead < entries.size()) {
+            __builtin_prefetch(&entries[ahead].collider->isTrigger);
             __builtin_prefetch(&entries[ahead].collider->offset_);
             __builtin_prefetch(entries[ahead].body);
         }
