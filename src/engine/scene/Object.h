@@ -14,7 +14,7 @@ namespace vallum {
 ///
 /// A crowd's objects are read many times a frame for where they stand, so the pose comes first and on lines of its
 /// own: the world position, whether the pose is stale, and what a move touches share one line.
-class alignas(64) Object final : public Entity {
+class alignas(64) Object final : public Entity, public InScenePool {
     struct Key {};
 
     // Declared first so that they lie first.
