@@ -12,8 +12,9 @@
 namespace vallum {
 namespace {
 
-/// Every place starts on a cache line and takes whole lines.
+/// Every place of an object or behaviour starts on a cache line and takes whole lines; a note takes less.
 constexpr std::size_t kLine = 64;
+constexpr std::size_t kNote = 16;
 /// One large page at a time. Bigger things than a few lines come from the ordinary heap.
 constexpr std::size_t kChunk = std::size_t{2} << 20;
 constexpr std::size_t kLargest = 16 * kLine;
@@ -23,24 +24,27 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 
+/// Places in whole units, each size with its own list of freed ones.
 class Pool {
 public:
+    explicit Pool(std::size_t unit) : unit_(unit), free_(kLargest / unit + 1) {}
+
     void* Allocate(std::size_t size) {
-        const std::size_t lines = (size + kLine - 1) / kLine;
+        const std::size_t units = (size + unit_ - 1) / unit_;
         const std::lock_guard lock(mutex_);
-        if (std::vector<void*>& free = free_[lines]; !free.empty()) {
+        if (std::vector<void*>& free = free_[units]; !free.empty()) {
             void* place = free.back();
             free.pop_back();
             return place;
         }
-        const std::size_t bytes = lines * kLine;
+        const std::size_t bytes = units * unit_;
         if (!next_ || next_ + bytes > end_) NewChunk();
         return std::exchange(next_, next_ + bytes);
     }
 
     void Free(void* place, std::size_t size) {
         const std::lock_guard lock(mutex_);
-        free_[(size + kLine - 1) / kLine].push_back(place);
+        free_[(size + unit_ - 1) / unit_].push_back(place);
     }
 
 private:
@@ -60,15 +64,21 @@ private:
         end_ = aligned + kChunk;
     }
 
+    const std::size_t unit_;
     std::mutex mutex_;
-    std::vector<void*> free_[kLargest / kLine + 1];
+    std::vector<std::vector<void*>> free_;
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
 };
 
-Pool& ThePool() {
-    // Never destructed: objects may outlive any other static.
-    static Pool* const pool = std::make_unique<Pool>().release();
+// Never destructed: objects and their notes may outlive any other static.
+Pool& Lines() {
+    static Pool* const pool = std::make_unique<Pool>(kLine).release();
+    return *pool;
+}
+
+Pool& Notes() {
+    static Pool* const pool = std::make_unique<Pool>(kNote).release();
     return *pool;
 }
 
@@ -77,13 +87,13 @@ bool InPool(std::size_t size, std::size_t alignment) {
 }
 
 void* Allocate(std::size_t size, std::size_t alignment) {
-    if (InPool(size, alignment)) return ThePool().Allocate(size);
+    if (InPool(size, alignment)) return Lines().Allocate(size);
     return ::operator new (size, std::align_val_t{std::max(alignment, kLine)});
 }
 
 void Free(void* place, std::size_t size, std::size_t alignment) noexcept {
     if (!place) return;
-    if (InPool(size, alignment)) return ThePool().Free(place, size);
+    if (InPool(size, alignment)) return Lines().Free(place, size);
     ::operator delete (place, std::align_val_t{std::max(alignment, kLine)});
 }
 
@@ -107,6 +117,17 @@ void InScenePool::operator delete(void* place, std::size_t size) noexcept {
 
 void InScenePool::operator delete(void* place, std::size_t size, std::align_val_t alignment) noexcept {
     Free(place, size, static_cast<std::size_t>(alignment));
+}
+
+void* InNotePool::operator new(std::size_t size) {
+    if (!kPooled || size > kLargest) return ::operator new(size);
+    return Notes().Allocate(size);
+}
+
+void InNotePool::operator delete(void* place, std::size_t size) noexcept {
+    if (!place) return;
+    if (!kPooled || size > kLargest) return ::operator delete(place);
+    Notes().Free(place, size);
 }
 
 }  // namespace vallum

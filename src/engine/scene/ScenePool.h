@@ -20,4 +20,11 @@ public:
     static void operator delete(void* place, std::size_t size, std::align_val_t alignment) noexcept;
 };
 
+/// The same, packed closer, for the small notes that every handle reads to learn whether its thing is alive.
+class InNotePool {
+public:
+    static void* operator new(std::size_t size);
+    static void operator delete(void* place, std::size_t size) noexcept;
+};
+
 }  // namespace vallum
