@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ScenePool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
@@ -35,6 +36,38 @@ struct Witness : Behaviour {
 
 void Frame() {
     Loop::Frame(0.1f);
+}
+
+// Places of each size are whole cache lines, never shared while in use, and given again once freed; what is too
+// large for the pool still comes whole and aligned.
+TEST(Scene, ThePoolAlignsSeparatesAndReusesPlaces) {
+    struct Small : InScenePool {
+        char bytes[40];
+    };
+    struct alignas(64) Lined : InScenePool {
+        char bytes[130];
+    };
+    struct Large : InScenePool {
+        char bytes[5000];
+    };
+    const auto line = [](const void* place) { return reinterpret_cast<std::uintptr_t>(place) % 64; };
+
+    auto small = std::make_unique<Small>(), otherSmall = std::make_unique<Small>();
+    auto lined = std::make_unique<Lined>();
+    const auto large = std::make_unique<Large>();
+    for (const void* place : {(void*)small.get(), (void*)otherSmall.get(), (void*)lined.get(), (void*)large.get()}) {
+        EXPECT_EQ(line(place), 0u);
+    }
+    const auto* const smallEnd = reinterpret_cast<const char*>(small.get()) + sizeof(Small);
+    EXPECT_TRUE(smallEnd <= reinterpret_cast<const char*>(otherSmall.get()) ||
+                reinterpret_cast<const char*>(otherSmall.get()) + sizeof(Small) <=
+                    reinterpret_cast<const char*>(small.get()));
+
+    const void* freed = lined.get();
+    lined.reset();
+    if (InScenePool::Pooled()) {
+        EXPECT_EQ(std::make_unique<Lined>().get(), freed);
+    }
 }
 
 TEST(Scene, CallbacksComeInOrderAndHiddenObjectsWaitToStart) {

@@ -7,8 +7,8 @@ namespace vallum {
 /// Lets the physics move an object, with the colliders on and below it. Its mass is 1.
 ///
 /// The object is shown between the last two steps, so that it moves evenly at any frame rate. Setting the object's
-/// position puts the body there.
-class Body : public Behaviour {
+/// position puts the body there. What a step reads and writes of it lies on two lines.
+class alignas(64) Body : public Behaviour {
 public:
     Vec3 velocity{0};
     /// Degrees a second about the world's axes.

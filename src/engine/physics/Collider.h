@@ -12,13 +12,30 @@ class Body;
 /// (`Physics::LetMeet`).
 ///
 /// Sizes are in the object's own space. A turned box counts as its bounds, and a capsule is always upright.
-class Collider : public Behaviour {
+///
+/// What the physics reads of it every step lies on two lines: the shape on the first, the body and the motion on the
+/// second.
+class alignas(64) Collider : public Behaviour {
 public:
     Vec3 center{0};
+
+private:
+    Vec3 halfCore_;
+    float radius_;
+
+public:
     bool isTrigger = false;
     /// For missiles, however they are moved: a trigger that touches all along its way, the nearest thing first.
     bool swept = false;
 
+private:
+    bool placed_ = false;
+    Handle<Body> body_;
+    /// In the present step: its offset from its body, and the way that it came.
+    Vec3 offset_{0};
+    Vec3 motion_{0};
+
+public:
     int Layer() const { return layer_; }
     void SetLayer(int layer);
 
@@ -39,19 +56,13 @@ private:
 
     Volume Measure() const;
 
-    Vec3 halfCore_;
-    float radius_;
     int layer_;
 
     /// Given anew whenever it is enabled. It puts contacts in an order that is the same in every run.
     unsigned serial_ = 0;
-    Handle<Body> body_;
-    /// In the present step: its place, the way that it came, and its offset from its body.
+    /// Its place while it is off the physics' lists, which keep it otherwise.
     Volume volume_;
-    Vec3 motion_{0};
-    Vec3 offset_{0};
     Vec3 contactCenter_{0};
-    bool placed_ = false;
 };
 
 class BoxCollider : public Collider {

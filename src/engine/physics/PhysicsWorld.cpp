@@ -48,14 +48,16 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.serial_ = ++lastSerial_;
     collider.volume_ = collider.Measure();
     collider.placed_ = false;
-    layers_[collider.layer_].entries.push_back({collider.volume_.Box(), &collider});
+    layers_[collider.layer_].entries.push_back({collider.volume_.Box(), collider.volume_, &collider});
     objectsRead_ = false;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     auto& entries = layers_[collider.layer_].entries;
     const auto entry = std::ranges::find(entries, &collider, &Entry::collider);
-    if (entry != entries.end()) entry->collider = nullptr;
+    if (entry == entries.end()) return;
+    collider.volume_ = entry->volume;
+    entry->collider = nullptr;
 }
 
 void PhysicsWorld::LetMeet(int layer, int otherLayer) {
@@ -64,9 +66,13 @@ void PhysicsWorld::LetMeet(int layer, int otherLayer) {
 }
 
 void PhysicsWorld::Step() {
-    if (!std::exchange(objectsRead_, true)) ReadObjects();
-    ForEachAhead(bodies_, [](Body& body) { body.Integrate(); });
-    for (Layer& layer : layers_) Place(layer);
+    // Once a frame the objects are read, in the same walks that move the bodies and place the colliders.
+    const bool read = !std::exchange(objectsRead_, true);
+    ForEachAhead(bodies_, [read](Body& body) {
+        if (read) body.FollowObject();
+        body.Integrate();
+    });
+    for (Layer& layer : layers_) Place(layer, read);
 
     for (const auto& [one, other] : meetings_) {
         one == other ? SweepWithin(layers_[one]) : SweepBetween(layers_[one], layers_[other]);
@@ -79,24 +85,18 @@ void PhysicsWorld::Show(float share) {
     objectsRead_ = false;
 }
 
-void PhysicsWorld::ReadObjects() {
-    ForEachAhead(bodies_, [](Body& body) { body.FollowObject(); });
-    for (Layer& layer : layers_) {
-        for (const Entry& entry : layer.entries) {
-            Collider* collider = entry.collider;
-            if (!collider) continue;
-            const Volume measured = collider->Measure();
-            const Body* body = collider->body_;
-            collider->offset_ = body ? measured.center - body->shown_ : measured.center;
-            collider->volume_.halfCore = measured.halfCore;
-            collider->volume_.radius = measured.radius;
-            // A missile is made first and put in its place afterwards, which is no flight.
-            if (!std::exchange(collider->placed_, true)) collider->volume_.center = measured.center;
-        }
-    }
+void PhysicsWorld::ReadObject(Entry& entry) {
+    Collider& collider = *entry.collider;
+    const Volume measured = collider.Measure();
+    const Body* body = collider.body_;
+    collider.offset_ = body ? measured.center - body->shown_ : measured.center;
+    entry.volume.halfCore = measured.halfCore;
+    entry.volume.radius = measured.radius;
+    // A missile is made first and put in its place afterwards, which is no flight.
+    if (!std::exchange(collider.placed_, true)) entry.volume.center = measured.center;
 }
 
-void PhysicsWorld::Place(Layer& layer) {
+void PhysicsWorld::Place(Layer& layer, bool readObjects) {
     auto& entries = layer.entries;
     std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
     layer.sortedCount = entries.size();
@@ -104,15 +104,18 @@ void PhysicsWorld::Place(Layer& layer) {
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (const std::size_t ahead = i + kPlacesAhead; ahead < entries.size()) {
-            __builtin_prefetch(&entries[ahead].collider->volume_);
+            __builtin_prefetch(&entries[ahead].collider->isTrigger);
+            __builtin_prefetch(&entries[ahead].collider->offset_);
             __builtin_prefetch(entries[ahead].body);
         }
+        if (readObjects) ReadObject(entries[i]);
+        Volume volume = entries[i].volume;
         Collider& collider = *entries[i].collider;
         Body* const body = collider.body_;
         const Vec3 center = body ? body->position_ + collider.offset_ : collider.offset_;
-        collider.motion_ = center - std::exchange(collider.volume_.center, center);
+        collider.motion_ = center - std::exchange(volume.center, center);
 
-        Entry entry{collider.volume_.Box(), &collider, body, collider.isTrigger};
+        Entry entry{volume.Box(), volume, &collider, body, collider.isTrigger};
         if (collider.swept) {
             entry.box.min -= glm::max(collider.motion_, kZero);
             entry.box.max -= glm::min(collider.motion_, kZero);
@@ -126,18 +129,18 @@ void PhysicsWorld::Place(Layer& layer) {
     }
 }
 
-void PhysicsWorld::SweepWithin(const Layer& layer) {
-    const Entry* const end = layer.entries.data() + layer.entries.size();
-    for (const Entry* entry = layer.entries.data(); entry != end; ++entry) {
-        // Those that it meets follow it closely, and in a crowd most of them are met by some collider.
-        if (end - entry > kMeetingsAhead) __builtin_prefetch(&entry[kMeetingsAhead].collider->volume_);
+void PhysicsWorld::SweepWithin(Layer& layer) {
+    Entry* const end = layer.entries.data() + layer.entries.size();
+    for (Entry* entry = layer.entries.data(); entry != end; ++entry) {
+        // Those that it meets follow it closely, and in a crowd most of them are pushed by some collider.
+        if (end - entry > kMeetingsAhead) __builtin_prefetch(entry[kMeetingsAhead].body);
         MeetFollowing(*entry, entry + 1, end);
     }
 }
 
-void PhysicsWorld::SweepBetween(const Layer& one, const Layer& other) {
-    const Entry *a = one.entries.data(), *const aEnd = a + one.entries.size();
-    const Entry *b = other.entries.data(), *const bEnd = b + other.entries.size();
+void PhysicsWorld::SweepBetween(Layer& one, Layer& other) {
+    Entry *a = one.entries.data(), *const aEnd = a + one.entries.size();
+    Entry *b = other.entries.data(), *const bEnd = b + other.entries.size();
     while (a != aEnd && b != bEnd) {
         if (a->box.min.x <= b->box.min.x) {
             MeetFollowing(*a++, b, bEnd);
@@ -147,9 +150,9 @@ void PhysicsWorld::SweepBetween(const Layer& one, const Layer& other) {
     }
 }
 
-void PhysicsWorld::MeetFollowing(const Entry& entry, const Entry* from, const Entry* end) {
+void PhysicsWorld::MeetFollowing(Entry& entry, Entry* from, Entry* end) {
     const Bounds box = entry.box;
-    for (const Entry* other = from; other != end && other->box.min.x <= box.max.x; ++other) {
+    for (Entry* other = from; other != end && other->box.min.x <= box.max.x; ++other) {
         // Without short cuts: one branch that is rarely taken costs less than four that cannot be foreseen.
         const bool overlap = (other->box.min.z <= box.max.z) & (other->box.max.z >= box.min.z) &
                              (other->box.min.y <= box.max.y) & (other->box.max.y >= box.min.y);
@@ -159,19 +162,18 @@ void PhysicsWorld::MeetFollowing(const Entry& entry, const Entry* from, const En
     }
 }
 
-void PhysicsWorld::PushApart(const Entry& oneEntry, const Entry& otherEntry) {
+void PhysicsWorld::PushApart(Entry& one, Entry& other) {
     // Boxes that overlap without their volumes touching push nothing, and their bodies need not be read.
-    Collider &one = *oneEntry.collider, &other = *otherEntry.collider;
-    if (!one.volume_.Touches(other.volume_)) return;
+    if (!one.volume.Touches(other.volume)) return;
     const auto freeBody = [](Body* body) { return body && !body->kinematic_ ? body : nullptr; };
-    Body *const a = freeBody(oneEntry.body), *const b = freeBody(otherEntry.body);
+    Body *const a = freeBody(one.body), *const b = freeBody(other.body);
     if (!a && !b) return;
-    const Vec3 way = one.volume_.WayOutOf(other.volume_, (a && a->keepsHeight) || (b && b->keepsHeight));
+    const Vec3 way = one.volume.WayOutOf(other.volume, (a && a->keepsHeight) || (b && b->keepsHeight));
     if (way == kZero) return;
 
-    const auto push = [](Body& body, Collider& collider, Vec3 move) {
+    const auto push = [](Body& body, Volume& volume, Vec3 move) {
         body.position_ += move;
-        collider.volume_.center += move;
+        volume.center += move;
         if (!body.useGravity) return;
         const Vec3 normal = Normalized(move);
         const float kept = Clamp01(1 - body.friction * Time::kPhysicsStep);
@@ -179,8 +181,8 @@ void PhysicsWorld::PushApart(const Entry& oneEntry, const Entry& otherEntry) {
         body.angularVelocity *= kept;
     };
     const float share = a && b ? 0.5f : 1;
-    if (a) push(*a, one, way * share);
-    if (b) push(*b, other, way * -share);
+    if (a) push(*a, one.volume, way * share);
+    if (b) push(*b, other.volume, way * -share);
 }
 
 void PhysicsWorld::Touch(const Entry& oneEntry, const Entry& otherEntry) {
@@ -188,21 +190,33 @@ void PhysicsWorld::Touch(const Entry& oneEntry, const Entry& otherEntry) {
     float time = 1;
     if (one.swept || other.swept) {
         const Vec3 motion = one.motion_ - other.motion_;
-        Volume start = one.volume_;
+        Volume start = oneEntry.volume;
         start.center -= motion;
-        const auto share = start.Sweep(motion, other.volume_);
+        const auto share = start.Sweep(motion, otherEntry.volume);
         if (!share) return;
         time = *share;
-    } else if (!one.volume_.Touches(other.volume_)) {
+    } else if (!oneEntry.volume.Touches(otherEntry.volume)) {
         return;
     }
 
     const unsigned releases =
         (oneEntry.body ? oneEntry.body->releases_ : 0) + (otherEntry.body ? otherEntry.body->releases_ : 0);
-    Collider& first = one.serial_ < other.serial_ ? one : other;
-    Collider& second = one.serial_ < other.serial_ ? other : one;
+    const bool inOrder = one.serial_ < other.serial_;
+    Collider& first = inOrder ? one : other;
+    Collider& second = inOrder ? other : one;
+    const auto slotOf = [this](const Entry& entry) {
+        return static_cast<std::size_t>(&entry - layers_[entry.collider->layer_].entries.data());
+    };
+    const std::size_t oneSlot = slotOf(oneEntry), otherSlot = slotOf(otherEntry);
     const std::uint64_t serials = std::uint64_t{first.serial_} << 32 | second.serial_;
-    contacts_.push_back({{serials, releases}, first, second, time});
+    contacts_.push_back(
+        {{serials, releases}, first, second, time, inOrder ? oneSlot : otherSlot, inOrder ? otherSlot : oneSlot});
+}
+
+const Volume& PhysicsWorld::VolumeOf(const Collider& collider, std::size_t slot) const {
+    // A callback may have taken it off the list, or put it on anew at another place.
+    const auto& entries = layers_[collider.layer_].entries;
+    return slot < entries.size() && entries[slot].collider == &collider ? entries[slot].volume : collider.volume_;
 }
 
 void PhysicsWorld::ReportContacts() {
@@ -224,8 +238,10 @@ void PhysicsWorld::ReportContacts() {
 
     std::ranges::stable_sort(begun, {}, &Contact::time);
     for (const Contact* contact : begun) {
-        for (Collider* collider : {contact->first.Get(), contact->second.Get()}) {
-            if (collider) collider->contactCenter_ = collider->volume_.center - collider->motion_ * (1 - contact->time);
+        for (const auto& [collider, slot] : {std::pair(contact->first.Get(), contact->firstSlot),
+                                             std::pair(contact->second.Get(), contact->secondSlot)}) {
+            if (!collider) continue;
+            collider->contactCenter_ = VolumeOf(*collider, slot).center - collider->motion_ * (1 - contact->time);
         }
         Report(*contact, &Behaviour::OnContactEnter);
     }
@@ -263,7 +279,7 @@ std::optional<Physics::RayHit> PhysicsWorld::Raycast(const Ray& ray, float lengt
     std::optional<Physics::RayHit> nearest;
     const auto test = [&](const Entry& entry) {
         if (!entry.collider || !entry.box.Intersects(reach)) return;
-        const auto share = start.Sweep(motion, entry.collider->volume_);
+        const auto share = start.Sweep(motion, entry.volume);
         if (!share || *share == 0 || (nearest && nearest->distance <= *share * length)) return;
         nearest = {entry.collider, ray.origin + motion * *share, *share * length};
     };

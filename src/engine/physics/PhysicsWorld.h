@@ -26,12 +26,14 @@ public:
     std::optional<Physics::RayHit> Raycast(const Ray& ray, float length, Physics::LayerMask layers) const;
 
 private:
+    /// A collider's place in the sweep. While it is listed, its volume lives here rather than in the collider, so
+    /// that a sweep and a ray read one array instead of every collider.
     struct Entry {
         Bounds box;
+        Volume volume;
         /// None once it is removed.
         Collider* collider;
-        /// Its body and whether it is a trigger, as the last step found them. A sweep reads them here rather than
-        /// through the collider.
+        /// Its body and whether it is a trigger, as the last step found them.
         Body* body = nullptr;
         bool trigger = false;
     };
@@ -47,15 +49,21 @@ private:
         Handle<Collider> first, second;
         /// The share of the step after which they touched.
         float time;
+        /// Where their entries stood in their layers.
+        std::size_t firstSlot, secondSlot;
     };
 
-    void ReadObjects();
-    static void Place(Layer& layer);
-    void SweepWithin(const Layer& layer);
-    void SweepBetween(const Layer& one, const Layer& other);
-    void MeetFollowing(const Entry& entry, const Entry* from, const Entry* end);
-    static void PushApart(const Entry& one, const Entry& other);
+    /// Measures the collider anew where its object stands.
+    static void ReadObject(Entry& entry);
+    /// Puts each collider where its body went, and sorts them again.
+    static void Place(Layer& layer, bool readObjects);
+    void SweepWithin(Layer& layer);
+    void SweepBetween(Layer& one, Layer& other);
+    void MeetFollowing(Entry& entry, Entry* from, Entry* end);
+    static void PushApart(Entry& one, Entry& other);
     void Touch(const Entry& one, const Entry& other);
+    /// Its volume, from its entry while it is listed at `slot`.
+    const Volume& VolumeOf(const Collider& collider, std::size_t slot) const;
     void ReportContacts();
     static void Report(const Contact& contact, void (Behaviour::*callback)(Collider&));
 

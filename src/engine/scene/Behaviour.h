@@ -5,6 +5,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/ScenePool.h"
 
 namespace vallum {
 
@@ -15,7 +16,7 @@ class Object;
 /// with `Object::Add`. Include "engine/scene/Object.h" to use one.
 ///
 /// Delayed calls and routines go on while the object is hidden, and end when the behaviour is destroyed.
-class Behaviour : public Entity {
+class Behaviour : public Entity, public InScenePool {
 public:
     /// Once the whole scene or template is built and wired, shown or hidden, in the order of adding.
     virtual void OnCreate() {}

@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/scene/ScenePool.h"
+
 namespace vallum {
 
 /// A shared note of whether something is still alive. It outlives the thing itself.
@@ -31,7 +33,7 @@ public:
     bool Ended() const { return record_ && !record_->alive; }
 
 private:
-    struct Record {
+    struct Record : InNotePool {
         int holders = 1;
         bool alive = true;
     };

@@ -11,8 +11,25 @@ namespace vallum {
 
 /// A node of the scene's tree: named, tagged, placed relative to its parent, and carrying behaviours.
 /// The engine owns every object; keep a `Handle<Object>`.
-class Object final : public Entity {
+///
+/// A crowd's objects are read many times a frame for where they stand, so the pose comes first and on lines of its
+/// own: the world position, whether the pose is stale, and what a move touches share one line.
+class alignas(64) Object final : public Entity, public InScenePool {
     struct Key {};
+
+    // Declared first so that they lie first.
+    mutable glm::mat4 matrix_{1};
+    mutable bool poseStale_ = true;
+    bool activeSelf_ = true;
+    bool active_ = true;
+    bool kept_ = false;
+    bool dying_ = false;
+    Object* parent_ = nullptr;
+    Vec3 localPosition_{0};
+    Vec3 origin_{0};
+    alignas(16) Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+    mutable Quat rotation_{1, 0, 0, 0};
 
 public:
     /// A new object at the top of the scene.
@@ -151,22 +168,9 @@ private:
     void MarkPoseStale();
     void RefreshPose() const;
 
-    std::string tag_;
-    Object* parent_ = nullptr;
     List<Object*> children_;
     List<std::unique_ptr<Behaviour>> behaviours_;
-    bool activeSelf_ = true;
-    bool active_ = true;
-    bool kept_ = false;
-    bool dying_ = false;
-
-    Vec3 origin_{0};
-    Vec3 localPosition_{0};
-    Quat localRotation_{1, 0, 0, 0};
-    Vec3 localScale_{1};
-    mutable bool poseStale_ = true;
-    mutable Quat rotation_{1, 0, 0, 0};
-    mutable glm::mat4 matrix_{1};
+    std::string tag_;
 };
 
 template <class T>
