@@ -8,8 +8,9 @@
 namespace vallum {
 namespace {
 
-/// Four pages hold the poses of the heaviest battle; more only add to the software renderer's memory.
-constexpr int kPages = 4;
+/// Eight pages hold the poses of the heaviest battle. With fewer, pages are emptied and filled again every frame, and
+/// the figures cost more than when they are drawn part by part.
+constexpr int kPages = 8;
 /// Snapshots are made at sizes a quarter of an octave apart, so that those of one pose seen at nearly the same
 /// size are shared.
 constexpr float kScaleStepsPerOctave = 4;
