@@ -20,6 +20,7 @@ using Layer = Mesh::Layer;
 constexpr int kShadowMapWidth = 2560;
 constexpr int kShadowMapHeight = 2048;
 constexpr int kShadowUnit = 1;
+constexpr int kKeptDepthUnit = 2;
 /// How far the shadows are shifted between samples, in pixels of the shadow map.
 constexpr float kShadowSoftness = 3;
 constexpr int kIdleFrames = 3600;
@@ -95,7 +96,8 @@ MeshPass::MeshPass(Atlas& atlas)
       patterned_(MeshShaders::kFaceVertex, std::string("#define PATTERNED") + MeshShaders::kFaceFragment),
       ink_(MeshShaders::kInkVertex, MeshShaders::kInkFragment),
       depthOnly_(MeshShaders::kDepthVertex, MeshShaders::kDepthFragment),
-      copy_(MeshShaders::kCopyVertex, MeshShaders::kCopyFragment) {
+      copy_(MeshShaders::kCopyVertex, MeshShaders::kCopyFragment),
+      restore_(MeshShaders::kCopyVertex, MeshShaders::kRestoreFragment) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     shadowMap_ = Gl::MakeTexture(GL_DEPTH_COMPONENT16, kShadowMapWidth, kShadowMapHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -191,7 +193,7 @@ void MeshPass::Draw(const Camera& camera, const Gl::Target& target) {
         DrawScenery(view);
     } else {
         if (!IsSettled()) Refine(target);
-        average_->CopyTo(target.framebuffer, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Restore(target);
     }
     DrawItems(moving, view_);
 }
@@ -227,6 +229,26 @@ void MeshPass::Refine(const Gl::Target& target) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_DEPTH_TEST);
+}
+
+void MeshPass::Restore(const Gl::Target& target) const {
+    target.Bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    restore_.Use();
+    restore_.Set("depth", kKeptDepthUnit);
+    glActiveTexture(GL_TEXTURE0 + kKeptDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, average_->depth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, average_->color);
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0 + kKeptDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void MeshPass::DrawShadowMap() {
