@@ -289,6 +289,7 @@ void MeshPass::DrawShadowMap() {
 
 void MeshPass::DrawItems(const List<Item>& items, const View& view) {
     if (items.empty()) return;
+    Share(view);
     // Each layer goes to the rasterizer as soon as it is sent: a renderer that draws on the processor then fills the
     // pixels of one layer on its other threads while this one prepares the triangles of the next.
     glDisable(GL_BLEND);
@@ -308,6 +309,7 @@ void MeshPass::DrawItems(const List<Item>& items, const View& view) {
 }
 
 void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer) {
+    GLuint pattern = 0;
     for (int i = 0; i < items.Count(); ++i) {
         // What is blended goes in the order of the names. What is opaque goes the other way, so that the ground, which
         // is named first, is not drawn where it is covered.
@@ -319,8 +321,10 @@ void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer)
         const auto drawRun = [&] {
             if (run.indexCount == 0) return;
             const Gl::Program& program = layer == Layer::Ink ? ink_ : run.pattern ? patterned_ : plain_;
-            if (std::exchange(inUse, &program) != &program) Prepare(program, item, view);
-            if (run.pattern) glBindTexture(GL_TEXTURE_2D, run.pattern);
+            if (std::exchange(inUse, &program) != &program) Prepare(program, item);
+            if (run.pattern && std::exchange(pattern, run.pattern) != run.pattern) {
+                glBindTexture(GL_TEXTURE_2D, pattern);
+            }
             Gl::DrawTriangles(run.firstIndex, run.indexCount);
         };
         for (const Model::Part& part : item.model->parts) {
@@ -337,27 +341,33 @@ void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer)
     }
 }
 
-void MeshPass::Prepare(const Gl::Program& program, const Item& item, const View& view) const {
+void MeshPass::Share(const View& view) const {
+    for (const Gl::Program* program : {&plain_, &patterned_, &ink_}) {
+        program->Use();
+        program->Set("toClipSpace", view.toClipSpace);
+        if (program == &ink_) {
+            program->Set("eye", view.eye);
+            program->Set("pixels", view.pixels);
+            continue;
+        }
+        program->Set("shadowMap", kShadowUnit);
+        program->Set("toShadowMap", toShadowMap_);
+        program->Set("shadowShift", view.shadowShift);
+        program->Set("toKey", lighting_.toKey);
+        program->Set("key", lighting_.key);
+        program->Set("toFill", lighting_.toFill);
+        program->Set("fill", lighting_.fill);
+        program->Set("ambient", lighting_.ambient);
+    }
+}
+
+void MeshPass::Prepare(const Gl::Program& program, const Item& item) const {
     program.Use();
     program.Set("toWorld", item.matrix);
-    program.Set("toClipSpace", view.toClipSpace);
     program.Set("tint", item.tint);
-    if (&program == &ink_) {
-        glBindVertexArray(item.model->ink);
-        program.Set("eye", view.eye);
-        program.Set("pixels", view.pixels);
-        return;
-    }
+    if (&program == &ink_) return glBindVertexArray(item.model->ink);
     glBindVertexArray(item.model->faces);
     program.Set("patternShift", item.patternShift);
-    program.Set("shadowMap", kShadowUnit);
-    program.Set("toShadowMap", toShadowMap_);
-    program.Set("shadowShift", view.shadowShift);
-    program.Set("toKey", lighting_.toKey);
-    program.Set("key", lighting_.key);
-    program.Set("toFill", lighting_.toFill);
-    program.Set("fill", lighting_.fill);
-    program.Set("ambient", lighting_.ambient);
 }
 
 }  // namespace vallum

@@ -75,7 +75,9 @@ private:
     void Restore(const Gl::Target& target) const;
     void DrawItems(const List<Item>& items, const View& view);
     void DrawLayer(const List<Item>& items, const View& view, Mesh::Layer layer);
-    void Prepare(const Gl::Program& program, const Item& item, const View& view) const;
+    /// Sets what all items seen in that view share.
+    void Share(const View& view) const;
+    void Prepare(const Gl::Program& program, const Item& item) const;
 
     Atlas& atlas_;
     Gl::Program plain_, patterned_, ink_, depthOnly_, copy_, restore_;
