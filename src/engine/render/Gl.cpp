@@ -84,6 +84,15 @@ Program::Program(const std::string& vertex, const std::string& fragment) : id_(g
     if (!linked) throw Error("Two shaders do not fit together");
 }
 
+GLint Program::Find(const char* name) const {
+    for (const auto& [known, location] : locations_) {
+        if (known == name) return location;
+    }
+    const GLint location = glGetUniformLocation(id_, name);
+    locations_.emplace_back(name, location);
+    return location;
+}
+
 }  // namespace vallum::Gl
 
 #ifdef __SANITIZE_ADDRESS__

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Color.h"
+#include "engine/core/List.h"
 #include "engine/core/Math.h"
 
 /// Thin owners of OpenGL's objects. They need the window's context.
@@ -73,9 +74,11 @@ public:
     void Set(const char* name, const glm::mat4& value) const { glUniformMatrix4fv(Find(name), 1, false, &value[0][0]); }
 
 private:
-    GLint Find(const char* name) const { return glGetUniformLocation(id_, name); }
+    /// Remembers each location: a driver's look-up by name is slow next to the call that sets a value.
+    GLint Find(const char* name) const;
 
     GLuint id_;
+    mutable List<std::pair<std::string, GLint>> locations_;
 };
 
 }  // namespace vallum::Gl

@@ -20,6 +20,7 @@ using Layer = Mesh::Layer;
 constexpr int kShadowMapWidth = 2560;
 constexpr int kShadowMapHeight = 2048;
 constexpr int kShadowUnit = 1;
+constexpr int kKeptDepthUnit = 2;
 /// How far the shadows are shifted between samples, in pixels of the shadow map.
 constexpr float kShadowSoftness = 3;
 constexpr int kIdleFrames = 3600;
@@ -95,7 +96,8 @@ MeshPass::MeshPass(Atlas& atlas)
       patterned_(MeshShaders::kFaceVertex, std::string("#define PATTERNED") + MeshShaders::kFaceFragment),
       ink_(MeshShaders::kInkVertex, MeshShaders::kInkFragment),
       depthOnly_(MeshShaders::kDepthVertex, MeshShaders::kDepthFragment),
-      copy_(MeshShaders::kCopyVertex, MeshShaders::kCopyFragment) {
+      copy_(MeshShaders::kCopyVertex, MeshShaders::kCopyFragment),
+      restore_(MeshShaders::kCopyVertex, MeshShaders::kRestoreFragment) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     shadowMap_ = Gl::MakeTexture(GL_DEPTH_COMPONENT16, kShadowMapWidth, kShadowMapHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -191,7 +193,7 @@ void MeshPass::Draw(const Camera& camera, const Gl::Target& target) {
         DrawScenery(view);
     } else {
         if (!IsSettled()) Refine(target);
-        average_->CopyTo(target.framebuffer, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Restore(target);
     }
     DrawItems(moving, view_);
 }
@@ -227,6 +229,26 @@ void MeshPass::Refine(const Gl::Target& target) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_DEPTH_TEST);
+}
+
+void MeshPass::Restore(const Gl::Target& target) const {
+    target.Bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    restore_.Use();
+    restore_.Set("depth", kKeptDepthUnit);
+    glActiveTexture(GL_TEXTURE0 + kKeptDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, average_->depth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, average_->color);
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0 + kKeptDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void MeshPass::DrawShadowMap() {
@@ -267,6 +289,7 @@ void MeshPass::DrawShadowMap() {
 
 void MeshPass::DrawItems(const List<Item>& items, const View& view) {
     if (items.empty()) return;
+    Share(view);
     // Each layer goes to the rasterizer as soon as it is sent: a renderer that draws on the processor then fills the
     // pixels of one layer on its other threads while this one prepares the triangles of the next.
     glDisable(GL_BLEND);
@@ -286,6 +309,7 @@ void MeshPass::DrawItems(const List<Item>& items, const View& view) {
 }
 
 void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer) {
+    GLuint pattern = 0;
     for (int i = 0; i < items.Count(); ++i) {
         // What is blended goes in the order of the names. What is opaque goes the other way, so that the ground, which
         // is named first, is not drawn where it is covered.
@@ -297,8 +321,10 @@ void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer)
         const auto drawRun = [&] {
             if (run.indexCount == 0) return;
             const Gl::Program& program = layer == Layer::Ink ? ink_ : run.pattern ? patterned_ : plain_;
-            if (std::exchange(inUse, &program) != &program) Prepare(program, item, view);
-            if (run.pattern) glBindTexture(GL_TEXTURE_2D, run.pattern);
+            if (std::exchange(inUse, &program) != &program) Prepare(program, item);
+            if (run.pattern && std::exchange(pattern, run.pattern) != run.pattern) {
+                glBindTexture(GL_TEXTURE_2D, pattern);
+            }
             Gl::DrawTriangles(run.firstIndex, run.indexCount);
         };
         for (const Model::Part& part : item.model->parts) {
@@ -315,27 +341,33 @@ void MeshPass::DrawLayer(const List<Item>& items, const View& view, Layer layer)
     }
 }
 
-void MeshPass::Prepare(const Gl::Program& program, const Item& item, const View& view) const {
+void MeshPass::Share(const View& view) const {
+    for (const Gl::Program* program : {&plain_, &patterned_, &ink_}) {
+        program->Use();
+        program->Set("toClipSpace", view.toClipSpace);
+        if (program == &ink_) {
+            program->Set("eye", view.eye);
+            program->Set("pixels", view.pixels);
+            continue;
+        }
+        program->Set("shadowMap", kShadowUnit);
+        program->Set("toShadowMap", toShadowMap_);
+        program->Set("shadowShift", view.shadowShift);
+        program->Set("toKey", lighting_.toKey);
+        program->Set("key", lighting_.key);
+        program->Set("toFill", lighting_.toFill);
+        program->Set("fill", lighting_.fill);
+        program->Set("ambient", lighting_.ambient);
+    }
+}
+
+void MeshPass::Prepare(const Gl::Program& program, const Item& item) const {
     program.Use();
     program.Set("toWorld", item.matrix);
-    program.Set("toClipSpace", view.toClipSpace);
     program.Set("tint", item.tint);
-    if (&program == &ink_) {
-        glBindVertexArray(item.model->ink);
-        program.Set("eye", view.eye);
-        program.Set("pixels", view.pixels);
-        return;
-    }
+    if (&program == &ink_) return glBindVertexArray(item.model->ink);
     glBindVertexArray(item.model->faces);
     program.Set("patternShift", item.patternShift);
-    program.Set("shadowMap", kShadowUnit);
-    program.Set("toShadowMap", toShadowMap_);
-    program.Set("shadowShift", view.shadowShift);
-    program.Set("toKey", lighting_.toKey);
-    program.Set("key", lighting_.key);
-    program.Set("toFill", lighting_.toFill);
-    program.Set("fill", lighting_.fill);
-    program.Set("ambient", lighting_.ambient);
 }
 
 }  // namespace vallum

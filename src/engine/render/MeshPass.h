@@ -70,12 +70,17 @@ private:
     void DrawShadowMap();
     void DrawScenery(const View& view);
     void Refine(const Gl::Target& target);
+    /// Puts the kept scenery, depth too, into the target. It is drawn rather than copied, so that a renderer that draws
+    /// on the processor shares the work among its threads.
+    void Restore(const Gl::Target& target) const;
     void DrawItems(const List<Item>& items, const View& view);
     void DrawLayer(const List<Item>& items, const View& view, Mesh::Layer layer);
-    void Prepare(const Gl::Program& program, const Item& item, const View& view) const;
+    /// Sets what all items seen in that view share.
+    void Share(const View& view) const;
+    void Prepare(const Gl::Program& program, const Item& item) const;
 
     Atlas& atlas_;
-    Gl::Program plain_, patterned_, ink_, depthOnly_, copy_;
+    Gl::Program plain_, patterned_, ink_, depthOnly_, copy_, restore_;
     Gl::VertexArray noVertices_;
     std::map<std::string, Model> models_;
     std::int64_t frame_ = 0;

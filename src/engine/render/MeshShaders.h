@@ -105,4 +105,14 @@ void main() {
     pixel = texture(picture, uv);
 })";
 
+// Puts back a kept picture and its depth, pixel for pixel.
+inline constexpr const char* kRestoreFragment = R"(
+uniform highp sampler2D picture, depth;
+out vec4 pixel;
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    pixel = texelFetch(picture, at, 0);
+    gl_FragDepth = texelFetch(depth, at, 0).r;
+})";
+
 }  // namespace vallum::MeshShaders
