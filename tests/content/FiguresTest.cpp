@@ -88,13 +88,13 @@ TEST(Figures, LookTheSameKeptWholeAsDrawnPartByPartAndTakeTheirTint) {
     Figure& figure = AddFigure(look, "roman/spear3");
     Loop::RunFor(0.5f);
 
-    // Drawn part by part when its pose is first seen, and while its picture is made; then whole.
+    // Drawn part by part when its pose is first seen; then whole, from the frame in which its picture is made.
     const Picture byParts = Renderer::Capture();
-    EXPECT_EQ(Difference(Renderer::Capture(), byParts), std::make_pair(0, 0));
     const Picture whole = Renderer::Capture();
     const auto [largest, many] = Difference(whole, byParts);
     EXPECT_GT(largest, 0) << "it is drawn whole";
     EXPECT_LT(many, byParts.bytes.Count() / 2000);
+    EXPECT_EQ(Difference(Renderer::Capture(), whole), std::make_pair(0, 0));
 
     figure.color = Color(1, 0.2f, 0.2f);
     const Picture tinted = Renderer::Capture();

@@ -124,8 +124,7 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
     const Shot shot{{pages_[current_].texture, {*corner / page, (*corner + pixels) / page}, pixels},
                     {origin, origin + pixels / scale}};
     kept_[key] = {shot, current_};
-    // The parts are laid out now and drawn into the page by `Develop`, after this frame: until then the caller draws
-    // them itself.
+    // The parts are laid out now and drawn into the page by `Develop`, before the quads of this frame.
     const PackedColor white = QuadBatch::Premultiplied(Color());
     for (const Part& part : pictures) {
         const float stretch = std::max(glm::length(part.place.x), glm::length(part.place.y));
@@ -139,7 +138,7 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
                              {at(extent.max), region.uv.max, white},
                              {at({extent.max.x, extent.min.y}), {region.uv.max.x, region.uv.min.y}, white}}});
     }
-    return std::nullopt;
+    return shot;
 }
 
 void Snapshots::Develop() {
@@ -166,7 +165,7 @@ void Snapshots::Develop() {
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
     // When no page could be spared, the one that showed least makes room for the next frame's new snapshots. It is
-    // cleared only then, after the quads of this frame.
+    // cleared only when they are drawn, after the quads of this frame.
     if (std::exchange(crowded_, false)) {
         current_ = static_cast<int>(std::ranges::min_element(pages_, {}, &Page::shown) - pages_.begin());
         Empty(current_);

@@ -41,10 +41,9 @@ public:
     /// The pixels to a unit at which snapshots are made for that many: a few steps to an octave, none smaller.
     static float Scale(float pixelsPerUnit);
     /// The snapshot of that key at that `Scale`; `parts` gives its pictures from back to front when it must be made.
-    /// None while it is better drawn part by part: when it was first asked for, when it is being made, and when there
-    /// is no room for it.
+    /// None while it is better drawn part by part: when it was first asked for, and when there is no room for it.
     std::optional<Shot> Take(Key key, float scale, const std::function<List<Part>()>& parts);
-    /// Draws the snapshots that were made since the last time, once the quads of the frame are drawn.
+    /// Draws the snapshots that were made since the last time, before the quads of the frame that show them.
     void Develop();
 
 private:
