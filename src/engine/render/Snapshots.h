@@ -13,7 +13,9 @@ namespace vallum {
 /// of a quad a part, and far fewer blended pixels.
 ///
 /// It keeps a few pages. When they are full, the one filled longest ago is emptied, unless the frame that is being
-/// gathered already shows something from it: then nothing new is kept until that frame is drawn.
+/// gathered already shows something from it: then nothing new is kept until that frame is drawn. The pages lie one
+/// above the other in one tall texture, or in as few as the graphics allow, so that neighbouring figures whose poses
+/// are on different pages are still drawn together.
 class Snapshots {
 public:
     /// One picture of a snapshot. `place` takes the picture's units, from its pivot and y up, to the snapshot's.
@@ -47,9 +49,14 @@ public:
     void Develop();
 
 private:
-    struct Page {
+    /// A texture that holds `pagesPerBook_` pages.
+    struct Book {
         Gl::Texture texture;
         Gl::Framebuffer framebuffer;
+    };
+    struct Page {
+        /// Its book, and the row of that book's pixels at which it begins.
+        int book = 0, bottom = 0;
         int fill = 0, shelfY = 0, shelfHeight = 0;
         /// How many quads of the frame that is being gathered show something from it.
         int shown = 0;
@@ -76,6 +83,8 @@ private:
 
     QuadBatch batch_;
     int pageWidth_ = 0, pageHeight_ = 0;
+    int pagesPerBook_ = 1;
+    List<Book> books_;
     List<Page> pages_;
     int current_ = 0;
     /// Whether a snapshot found no room in this frame.
