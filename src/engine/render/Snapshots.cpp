@@ -14,8 +14,6 @@ constexpr int kPages = 8;
 /// Snapshots are made at sizes a quarter of an octave apart, so that those of one pose seen at nearly the same
 /// size are shared.
 constexpr float kScaleStepsPerOctave = 4;
-/// Between snapshots on a page, against the neighbours' pixels showing through the edges.
-constexpr int kGap = 2;
 /// How many keys that were asked for once are remembered.
 constexpr std::size_t kMostAsked = 50'000;
 
@@ -40,7 +38,7 @@ void Snapshots::Empty(int page) {
 }
 
 std::optional<Vec2> Snapshots::Pack(int width, int height) {
-    const int wide = width + kGap, high = height + kGap;
+    const int wide = width, high = height;
     if (wide > pageWidth_ || high > pageHeight_) return std::nullopt;
     if (!pages_.HasIndex(current_) || !Fits(pages_[current_], wide, high)) {
         if (pages_.Count() < kPages) {
@@ -70,7 +68,7 @@ std::optional<Vec2> Snapshots::Pack(int width, int height) {
         page.shelfY += page.shelfHeight;
         page.fill = page.shelfHeight = 0;
     }
-    const Vec2 corner(page.fill + kGap / 2, page.bottom + page.shelfY + kGap / 2);
+    const Vec2 corner(page.fill, page.bottom + page.shelfY);
     page.fill += wide;
     page.shelfHeight = std::max(page.shelfHeight, high);
     ++page.shown;
@@ -122,7 +120,8 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
         }
     }
     if (ink.IsEmpty()) return std::nullopt;
-    // A clear pixel all round, so that the edges fade out as those of the parts do.
+    // A clear pixel all round, so that the edges fade out as those of the parts do, and so that a neighbour on the page
+    // never shows through them.
     const Vec2 pixels = glm::ceil(ink.Size() * scale) + 2.0f;
     const std::optional<Vec2> corner = Pack(ToInt(pixels.x), ToInt(pixels.y));
     if (!corner) return std::nullopt;

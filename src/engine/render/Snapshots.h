@@ -76,7 +76,7 @@ private:
         QuadBatch::Vertex corners[4];
     };
 
-    /// Room for a picture of that many pixels, with a clear rim: its bottom left corner.
+    /// Room for a picture of that many pixels: its bottom left corner.
     std::optional<Vec2> Pack(int width, int height);
     bool Fits(const Page& page, int wide, int high) const;
     void Empty(int page);
