@@ -83,9 +83,16 @@ TEST(Figures, LookTheSameKeptWholeAsDrawnPartByPartAndTakeTheirTint) {
     Object& camera = Object::Create("camera");
     camera.SetPosition({0, 0, -4});
     camera.Add<Camera>();
+    // Two in the same pose, which share one picture: neither is missing in the frame that makes it.
+    const auto graph = std::make_shared<const AnimationGraph>(AnimationGraph{{{"Idle", 1, true}}});
     Object& look = Object::Create("look");
-    look.Add<Animator>(AnimationGraph{{{"Idle", 1, true}}});
+    look.SetPosition({-0.5f, 0, 0});
+    look.Add<Animator>(graph);
     Figure& figure = AddFigure(look, "roman/spear3");
+    Object& beside = Object::Create("beside");
+    beside.SetPosition({0.5f, 0, 0});
+    beside.Add<Animator>(graph);
+    AddFigure(beside, "roman/spear3");
     Loop::RunFor(0.5f);
 
     // Drawn part by part when its pose is first seen; then whole, from the frame in which its picture is made.
