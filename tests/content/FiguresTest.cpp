@@ -83,18 +83,25 @@ TEST(Figures, LookTheSameKeptWholeAsDrawnPartByPartAndTakeTheirTint) {
     Object& camera = Object::Create("camera");
     camera.SetPosition({0, 0, -4});
     camera.Add<Camera>();
+    // Two in the same pose, which share one picture: neither is missing in the frame that makes it.
+    const auto graph = std::make_shared<const AnimationGraph>(AnimationGraph{{{"Idle", 1, true}}});
     Object& look = Object::Create("look");
-    look.Add<Animator>(AnimationGraph{{{"Idle", 1, true}}});
+    look.SetPosition({-0.5f, 0, 0});
+    look.Add<Animator>(graph);
     Figure& figure = AddFigure(look, "roman/spear3");
+    Object& beside = Object::Create("beside");
+    beside.SetPosition({0.5f, 0, 0});
+    beside.Add<Animator>(graph);
+    AddFigure(beside, "roman/spear3");
     Loop::RunFor(0.5f);
 
-    // Drawn part by part when its pose is first seen, and while its picture is made; then whole.
+    // Drawn part by part when its pose is first seen; then whole, from the frame in which its picture is made.
     const Picture byParts = Renderer::Capture();
-    EXPECT_EQ(Difference(Renderer::Capture(), byParts), std::make_pair(0, 0));
     const Picture whole = Renderer::Capture();
     const auto [largest, many] = Difference(whole, byParts);
     EXPECT_GT(largest, 0) << "it is drawn whole";
     EXPECT_LT(many, byParts.bytes.Count() / 2000);
+    EXPECT_EQ(Difference(Renderer::Capture(), whole), std::make_pair(0, 0));
 
     figure.color = Color(1, 0.2f, 0.2f);
     const Picture tinted = Renderer::Capture();

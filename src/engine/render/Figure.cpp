@@ -81,6 +81,13 @@ const FigureModel& Figure::Model() const {
     return found == models_.end() ? *models_[0] : **found;
 }
 
+const Figure::Stepping& Figure::SteppingOf(const FigureModel& model, const std::string& clip) {
+    if (stepping_.model != &model || stepping_.clip != &clip || stepping_.name != clip) {
+        stepping_ = {&model, &clip, clip, Speed(model, clip), ClipSeconds(*model.puppets[0].rig, clip)};
+    }
+    return stepping_;
+}
+
 Pose Figure::CurrentPose(const Rig& rig) const {
     if (!animator_) return rig.Sample({}, 0);
     Pose pose = rig.Sample(animator_->State().name, animator_->Progress());
@@ -101,26 +108,28 @@ void Figure::Draw(WorldPainter& painter) {
     // A figure that blends two poses, or lets what is behind it show through, is drawn part by part. Every other is
     // one picture of its pose, in steps that no eye can tell from a smooth movement, and shared by all who stand so.
     const bool blending = animator_ && animator_->SecondsInState() < kBlendSeconds;
-    if (!blending && color.a >= 1 && !Model().puppets.empty()) {
-        Snapshots::Key key{&Model()};
+    const FigureModel& model = Model();
+    if (!blending && color.a >= 1 && !model.puppets.empty()) {
+        Snapshots::Key key{&model};
         float progress = 0;
+        std::string_view clipName;
         if (animator_) {
             const std::string& clip = animator_->State().name;
+            const Stepping& stepping = SteppingOf(model, clip);
             const float posesPerSecond =
-                std::min(kPosesPerSecond, Speed(Model(), clip) * painter.SnapshotScale(sheet) / kMostPixelsPerPose);
-            const float steps = std::max(1.0f, std::round(ClipSeconds(*Model().puppets[0].rig, clip) * posesPerSecond));
+                std::min(kPosesPerSecond, stepping.speed * painter.SnapshotScale(sheet) / kMostPixelsPerPose);
+            const float steps = std::max(1.0f, std::round(stepping.seconds * posesPerSecond));
+            clipName = clip;
             key.state = &clip;
             key.step = RoundToInt(animator_->Progress() * steps);
             progress = std::min(1.0f, key.step / steps);
         }
         const auto parts = [&] {
-            return PartsOf(Model(), [&](const Rig& rig) {
-                return rig.Sample(animator_ ? animator_->State().name : "", progress);
-            });
+            return PartsOf(model, [&](const Rig& rig) { return rig.Sample(clipName, progress); });
         };
         if (painter.DrawSnapshot(key, sheet, parts, color)) return;
     }
-    for (const Snapshots::Part& part : PartsOf(Model(), [&](const Rig& rig) { return CurrentPose(rig); })) {
+    for (const Snapshots::Part& part : PartsOf(model, [&](const Rig& rig) { return CurrentPose(rig); })) {
         painter.Draw(part.sprite, sheet * part.place, color);
     }
 }

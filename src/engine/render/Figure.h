@@ -37,11 +37,22 @@ public:
     void DrawOnGround(WorldPainter& painter) override;
 
 private:
+    /// How the poses of a model's clip are counted into steps, kept while the figure goes on playing it.
+    struct Stepping {
+        const FigureModel* model = nullptr;
+        const std::string* clip = nullptr;
+        std::string name;
+        /// As `Speed` says, and the length of the clip in seconds.
+        float speed = 0, seconds = 0;
+    };
+
     const FigureModel& Model() const;
     Pose CurrentPose(const Rig& rig) const;
+    const Stepping& SteppingOf(const FigureModel& model, const std::string& clip);
 
     List<const FigureModel*> models_;
     Handle<Animator> animator_;
+    Stepping stepping_;
 };
 
 }  // namespace vallum

@@ -80,11 +80,9 @@ void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
 void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     atlas.Flush();
     state = {};
-    // Snapshots are drawn after the quads, so that a software renderer need not finish them before it can begin.
-    const auto develop = [this] {
-        if (snapshots_) snapshots_->Develop();
-    };
-    if (runs_.empty()) return develop();
+    // The new snapshots are drawn into their pages first, so that the quads that show them find them there.
+    if (snapshots_) snapshots_->Develop();
+    if (runs_.empty()) return;
 
     const int quads = vertices_.Count() / 4;
     glBindVertexArray(layout_);
@@ -118,7 +116,6 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     glDepthMask(true);
     vertices_.clear();
     runs_.clear();
-    develop();
 }
 
 void QuadBatch::LayText(const ShapedText& text, const TextInk& ink, float pixelsPerUnit, bool snap,

@@ -40,7 +40,7 @@ public:
 
     /// The corners in order around the quad.
     void Add(GLuint texture, const Vertex (&corners)[4]);
-    /// Pictures made of pictures, kept for the frames after the one that asked for them.
+    /// Pictures made of pictures, drawn before the quads that show them.
     Snapshots& Shots();
     /// Draws and forgets all that was added.
     void Submit(const glm::mat4& toClipSpace);

@@ -14,8 +14,6 @@ constexpr int kPages = 8;
 /// Snapshots are made at sizes a quarter of an octave apart, so that those of one pose seen at nearly the same
 /// size are shared.
 constexpr float kScaleStepsPerOctave = 4;
-/// Between snapshots on a page, against the neighbours' pixels showing through the edges.
-constexpr int kGap = 2;
 /// How many keys that were asked for once are remembered.
 constexpr std::size_t kMostAsked = 50'000;
 
@@ -40,17 +38,21 @@ void Snapshots::Empty(int page) {
 }
 
 std::optional<Vec2> Snapshots::Pack(int width, int height) {
-    const int wide = width + kGap, high = height + kGap;
+    const int wide = width, high = height;
     if (wide > pageWidth_ || high > pageHeight_) return std::nullopt;
     if (!pages_.HasIndex(current_) || !Fits(pages_[current_], wide, high)) {
         if (pages_.Count() < kPages) {
             current_ = pages_.Count();
-            Page& page = pages_.emplace_back(Page{Gl::MakeTexture(GL_RGBA8, pageWidth_, pageHeight_), {}});
-            GLint target = 0;
-            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-            glBindFramebuffer(GL_FRAMEBUFFER, page.framebuffer);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
-            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            if (current_ % pagesPerBook_ == 0) {
+                Book& book =
+                    books_.emplace_back(Book{Gl::MakeTexture(GL_RGBA8, pageWidth_, pageHeight_ * pagesPerBook_), {}});
+                GLint target = 0;
+                glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+                glBindFramebuffer(GL_FRAMEBUFFER, book.framebuffer);
+                glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, book.texture, 0);
+                glBindFramebuffer(GL_FRAMEBUFFER, target);
+            }
+            pages_.push_back({current_ / pagesPerBook_, current_ % pagesPerBook_ * pageHeight_});
         } else {
             const auto idle = std::ranges::find(pages_, 0, &Page::shown);
             if (idle == pages_.end()) {
@@ -66,7 +68,7 @@ std::optional<Vec2> Snapshots::Pack(int width, int height) {
         page.shelfY += page.shelfHeight;
         page.fill = page.shelfHeight = 0;
     }
-    const Vec2 corner(page.fill + kGap / 2, page.shelfY + kGap / 2);
+    const Vec2 corner(page.fill, page.bottom + page.shelfY);
     page.fill += wide;
     page.shelfHeight = std::max(page.shelfHeight, high);
     ++page.shown;
@@ -88,10 +90,14 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
     if (pageWidth != pageWidth_) {
         Develop();
         pages_.clear();
+        books_.clear();
         kept_.clear();
         current_ = 0;
         pageWidth_ = pageWidth;
         pageHeight_ = pageWidth / 2;
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        pagesPerBook_ = std::clamp(largest / pageHeight_, 1, kPages);
     }
     if (!(scale > 0)) return std::nullopt;
     key.scale = scale;
@@ -114,18 +120,18 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
         }
     }
     if (ink.IsEmpty()) return std::nullopt;
-    // A clear pixel all round, so that the edges fade out as those of the parts do.
+    // A clear pixel all round, so that the edges fade out as those of the parts do, and so that a neighbour on the page
+    // never shows through them.
     const Vec2 pixels = glm::ceil(ink.Size() * scale) + 2.0f;
     const std::optional<Vec2> corner = Pack(ToInt(pixels.x), ToInt(pixels.y));
     if (!corner) return std::nullopt;
 
-    const Vec2 page(pageWidth_, pageHeight_);
+    const Vec2 book(pageWidth_, pageHeight_ * pagesPerBook_);
     const Vec2 origin = ink.min - 1 / scale;
-    const Shot shot{{pages_[current_].texture, {*corner / page, (*corner + pixels) / page}, pixels},
+    const Shot shot{{books_[pages_[current_].book].texture, {*corner / book, (*corner + pixels) / book}, pixels},
                     {origin, origin + pixels / scale}};
     kept_[key] = {shot, current_};
-    // The parts are laid out now and drawn into the page by `Develop`, after this frame: until then the caller draws
-    // them itself.
+    // The parts are laid out now and drawn into the page by `Develop`, before the quads of this frame.
     const PackedColor white = QuadBatch::Premultiplied(Color());
     for (const Part& part : pictures) {
         const float stretch = std::max(glm::length(part.place.x), glm::length(part.place.y));
@@ -139,34 +145,47 @@ std::optional<Snapshots::Shot> Snapshots::Take(Key key, float scale, const std::
                              {at(extent.max), region.uv.max, white},
                              {at({extent.max.x, extent.min.y}), {region.uv.max.x, region.uv.min.y}, white}}});
     }
-    return std::nullopt;
+    return shot;
 }
 
 void Snapshots::Develop() {
     if (!pending_.empty()) {
-        GLint target = 0, viewport[4];
+        GLint target = 0, viewport[4], scissor[4];
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
         glGetIntegerv(GL_VIEWPORT, viewport);
-        glViewport(0, 0, pageWidth_, pageHeight_);
-        for (int index = 0; index < pages_.Count(); ++index) {
-            Page& page = pages_[index];
-            if (std::ranges::find(pending_, index, &Pending::page) == pending_.end()) continue;
-            glBindFramebuffer(GL_FRAMEBUFFER, page.framebuffer);
-            if (std::exchange(page.blank, false)) {
-                glClearColor(0, 0, 0, 0);
-                glClear(GL_COLOR_BUFFER_BIT);
+        glGetIntegerv(GL_SCISSOR_BOX, scissor);
+        const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+        const int bookHeight = pageHeight_ * pagesPerBook_;
+        glViewport(0, 0, pageWidth_, bookHeight);
+        const auto hasPending = [&](int page) {
+            return std::ranges::find(pending_, page, &Pending::page) != pending_.end();
+        };
+        for (int index = 0; index < books_.Count(); ++index) {
+            bool bound = false;
+            for (int at = index * pagesPerBook_; at < std::min(pages_.Count(), (index + 1) * pagesPerBook_); ++at) {
+                if (!hasPending(at)) continue;
+                if (!std::exchange(bound, true)) glBindFramebuffer(GL_FRAMEBUFFER, books_[index].framebuffer);
+                if (std::exchange(pages_[at].blank, false)) {
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(0, pages_[at].bottom, pageWidth_, pageHeight_);
+                    glClearColor(0, 0, 0, 0);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    glDisable(GL_SCISSOR_TEST);
+                }
+                for (const Pending& quad : pending_) {
+                    if (quad.page == at) batch_.Add(quad.texture, quad.corners);
+                }
             }
-            for (const Pending& quad : pending_) {
-                if (quad.page == index) batch_.Add(quad.texture, quad.corners);
-            }
-            batch_.Submit(glm::ortho<float>(0, pageWidth_, 0, pageHeight_));
+            if (bound) batch_.Submit(glm::ortho<float>(0, pageWidth_, 0, bookHeight));
         }
         pending_.clear();
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+        if (scissored) glEnable(GL_SCISSOR_TEST);
     }
     // When no page could be spared, the one that showed least makes room for the next frame's new snapshots. It is
-    // cleared only then, after the quads of this frame.
+    // cleared only when they are drawn, after the quads of this frame.
     if (std::exchange(crowded_, false)) {
         current_ = static_cast<int>(std::ranges::min_element(pages_, {}, &Page::shown) - pages_.begin());
         Empty(current_);
