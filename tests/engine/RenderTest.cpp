@@ -115,5 +115,44 @@ TEST(Renderer, MeshesHideSpritesAndCastShadowsAndTheOverlayCoversAll) {
     EXPECT_EQ(HueAt(picture, camera.WorldToScreen({-0.5f, 1, 1.5f})), 2) << "the kept scenery is out of date";
 }
 
+/// A long shadow: a row of overlapping soft patches, drawn as one picture or patch by patch.
+class Shadows : public Drawable {
+public:
+    bool asOne = true;
+
+    void Draw(WorldPainter&) override {}
+    void DrawOnGround(WorldPainter& painter) override {
+        constexpr int kCount = 4;
+        constexpr float kRadius = 1, kOpacity = 0.6f;
+        const Vec3 along = kRight * 1.5f;
+        if (asOne) return painter.DrawShadows(Owner().Position(), along, kCount, kRadius, kOpacity);
+        for (int i = 0; i < kCount; ++i) {
+            painter.DrawShadow(Owner().Position() + along * (2.0f * i / (kCount - 1) - 1), kRadius, kOpacity);
+        }
+    }
+};
+
+TEST(Renderer, ARowOfShadowsDrawnAsOnePictureLooksLikeItsPatches) {
+    Screen::SetSize(320, 180);
+    Camera& camera = AddCamera({0, 6, -8}, {35, 0, 0});
+    camera.background = {0.9f, 0.8f, 0.6f};
+    Shadows& shadows = Object::Create("shadows").Add<Shadows>();
+    Loop::Frame(0.1f);
+
+    shadows.asOne = false;
+    const Picture patches = Renderer::Capture();
+    shadows.asOne = true;
+    const Picture row = Renderer::Capture();
+    float most = 0;
+    for (int i = 0; i < patches.bytes.Count(); ++i) {
+        most = std::max(most, std::abs(patches.bytes[i] - row.bytes[i]) / 255.0f);
+    }
+    EXPECT_LT(most, 0.03f);
+    const Vec2 middle = camera.WorldToScreen(kZero), end = camera.WorldToScreen(kRight * 2.2f);
+    const Vec2 beyond = camera.WorldToScreen(kRight * 4.0f);
+    EXPECT_LT(PixelAt(row, middle).r + 0.2f, PixelAt(row, beyond).r) << "no shadow";
+    EXPECT_LT(PixelAt(row, end).r + 0.2f, PixelAt(row, beyond).r) << "the row is too short";
+}
+
 }  // namespace
 }  // namespace vallum
