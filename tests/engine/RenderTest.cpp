@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/Loop.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -152,6 +156,46 @@ TEST(Renderer, ARowOfShadowsDrawnAsOnePictureLooksLikeItsPatches) {
     const Vec2 beyond = camera.WorldToScreen(kRight * 4.0f);
     EXPECT_LT(PixelAt(row, middle).r + 0.2f, PixelAt(row, beyond).r) << "no shadow";
     EXPECT_LT(PixelAt(row, end).r + 0.2f, PixelAt(row, beyond).r) << "the row is too short";
+}
+
+TEST(QuadBatch, DrawsQuadsOutOfOrderOnlyWhereTheyCoverNoCommonPixel) {
+    Window::Open(Window::Mode::Hidden);
+    const auto texture = [](std::uint32_t rgba) {
+        Gl::Texture made = Gl::MakeTexture(GL_RGBA8, 1, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &rgba);
+        return made;
+    };
+    const Gl::Texture red = texture(0xff0000ff), green = texture(0xff00ff00);
+    struct Quad {
+        GLuint texture;
+        float left, right;
+    };
+    // Half see-through, so that the order of two quads shows where they overlap. The third must stay above the second,
+    // the fourth may join the second and the fifth the third; the last covers both of those.
+    const Quad quads[] = {{red, 0, 10}, {green, 5, 15}, {red, 12, 20}, {green, 30, 40}, {red, 50, 60}, {green, 35, 55}};
+    const Vec2 size(64, 4);
+    const auto draw = [&](bool outOfOrder) {
+        const Gl::Target target(ToInt(size.x), ToInt(size.y));
+        target.Bind();
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Atlas atlas;
+        QuadBatch batch(atlas);
+        const glm::mat4 toPixels = glm::ortho<float>(0, size.x, 0, size.y);
+        if (outOfOrder) batch.SeeThrough(toPixels, size);
+        const PackedColor color = QuadBatch::Premultiplied(Color().WithAlpha(0.5f));
+        for (const Quad& quad : quads) {
+            batch.Add(quad.texture, {{{quad.left, 0, 0}, {0, 0}, color},
+                                     {{quad.left, size.y, 0}, {0, 1}, color},
+                                     {{quad.right, size.y, 0}, {1, 1}, color},
+                                     {{quad.right, 0, 0}, {1, 0}, color}});
+        }
+        batch.Submit(toPixels);
+        List<std::uint8_t> pixels(ToInt(size.x * size.y * 4));
+        glReadPixels(0, 0, ToInt(size.x), ToInt(size.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    EXPECT_EQ(draw(true), draw(false));
 }
 
 }  // namespace
