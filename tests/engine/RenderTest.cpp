@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/Loop.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -113,6 +117,85 @@ TEST(Renderer, MeshesHideSpritesAndCastShadowsAndTheOverlayCoversAll) {
     block.SetPosition({3, 0, 0});
     picture = Renderer::Capture();
     EXPECT_EQ(HueAt(picture, camera.WorldToScreen({-0.5f, 1, 1.5f})), 2) << "the kept scenery is out of date";
+}
+
+/// A long shadow: a row of overlapping soft patches, drawn as one picture or patch by patch.
+class Shadows : public Drawable {
+public:
+    bool asOne = true;
+
+    void Draw(WorldPainter&) override {}
+    void DrawOnGround(WorldPainter& painter) override {
+        constexpr int kCount = 4;
+        constexpr float kRadius = 1, kOpacity = 0.6f;
+        const Vec3 along = kRight * 1.5f;
+        if (asOne) return painter.DrawShadows(Owner().Position(), along, kCount, kRadius, kOpacity);
+        for (int i = 0; i < kCount; ++i) {
+            painter.DrawShadow(Owner().Position() + along * (2.0f * i / (kCount - 1) - 1), kRadius, kOpacity);
+        }
+    }
+};
+
+TEST(Renderer, ARowOfShadowsDrawnAsOnePictureLooksLikeItsPatches) {
+    Screen::SetSize(320, 180);
+    Camera& camera = AddCamera({0, 6, -8}, {35, 0, 0});
+    camera.background = {0.9f, 0.8f, 0.6f};
+    Shadows& shadows = Object::Create("shadows").Add<Shadows>();
+    Loop::Frame(0.1f);
+
+    shadows.asOne = false;
+    const Picture patches = Renderer::Capture();
+    shadows.asOne = true;
+    const Picture row = Renderer::Capture();
+    float most = 0;
+    for (int i = 0; i < patches.bytes.Count(); ++i) {
+        most = std::max(most, std::abs(patches.bytes[i] - row.bytes[i]) / 255.0f);
+    }
+    EXPECT_LT(most, 0.03f);
+    const Vec2 middle = camera.WorldToScreen(kZero), end = camera.WorldToScreen(kRight * 2.2f);
+    const Vec2 beyond = camera.WorldToScreen(kRight * 4.0f);
+    EXPECT_LT(PixelAt(row, middle).r + 0.2f, PixelAt(row, beyond).r) << "no shadow";
+    EXPECT_LT(PixelAt(row, end).r + 0.2f, PixelAt(row, beyond).r) << "the row is too short";
+}
+
+TEST(QuadBatch, DrawsQuadsOutOfOrderOnlyWhereTheyCoverNoCommonPixel) {
+    Window::Open(Window::Mode::Hidden);
+    const auto texture = [](std::uint32_t rgba) {
+        Gl::Texture made = Gl::MakeTexture(GL_RGBA8, 1, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &rgba);
+        return made;
+    };
+    const Gl::Texture red = texture(0xff0000ff), green = texture(0xff00ff00);
+    struct Quad {
+        GLuint texture;
+        float left, right;
+    };
+    // Half see-through, so that the order of two quads shows where they overlap. The third must stay above the second,
+    // the fourth may join the second and the fifth the third; the last covers both of those.
+    const Quad quads[] = {{red, 0, 10}, {green, 5, 15}, {red, 12, 20}, {green, 30, 40}, {red, 50, 60}, {green, 35, 55}};
+    const Vec2 size(64, 4);
+    const auto draw = [&](bool outOfOrder) {
+        const Gl::Target target(ToInt(size.x), ToInt(size.y));
+        target.Bind();
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Atlas atlas;
+        QuadBatch batch(atlas);
+        const glm::mat4 toPixels = glm::ortho<float>(0, size.x, 0, size.y);
+        if (outOfOrder) batch.SeeThrough(toPixels, size);
+        const PackedColor color = QuadBatch::Premultiplied(Color().WithAlpha(0.5f));
+        for (const Quad& quad : quads) {
+            batch.Add(quad.texture, {{{quad.left, 0, 0}, {0, 0}, color},
+                                     {{quad.left, size.y, 0}, {0, 1}, color},
+                                     {{quad.right, size.y, 0}, {1, 1}, color},
+                                     {{quad.right, 0, 0}, {1, 0}, color}});
+        }
+        batch.Submit(toPixels);
+        List<std::uint8_t> pixels(ToInt(size.x * size.y * 4));
+        glReadPixels(0, 0, ToInt(size.x), ToInt(size.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    EXPECT_EQ(draw(true), draw(false));
 }
 
 }  // namespace

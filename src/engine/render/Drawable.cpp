@@ -1,5 +1,10 @@
 #include "engine/render/Drawable.h"
 
+#include <map>
+#include <tuple>
+
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/QuadBatch.h"
 
@@ -19,13 +24,40 @@ Sprite SoftBand() {
     return band;
 }
 
+/// A soft patch is this much wider than the shadow's radius.
+constexpr float kPatchSpread = 2.3f;
+/// The pixels across a soft patch, which is drawn that blurred at any size.
+constexpr float kPatchPixels = 48;
+constexpr const char* kPatchShade = R"(<radialGradient id="g"><stop offset=".62" stop-color="#141c24"/>
+                                       <stop offset="1" stop-color="#141c24" stop-opacity="0"/></radialGradient>)";
+
 Sprite SoftPatch() {
     static const Sprite patch = Sprite::Define("engine/patch", [] {
-        return R"svg(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg"><radialGradient id="g">
-                  <stop offset=".62" stop-color="#141c24"/><stop offset="1" stop-color="#141c24" stop-opacity="0"/>
-                  </radialGradient><circle cx="16" cy="16" r="16" fill="url(#g)"/></svg>)svg";
+        return fmt::format(R"svg(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg">{}
+                              <circle cx="16" cy="16" r="16" fill="url(#g)"/></svg>)svg",
+                           kPatchShade);
     });
     return patch;
+}
+
+/// Soft patches in a row, each `spacing` radii from the next and at that opacity, laid over one another: the picture
+/// that they leave on the ground, in units of a patch's width.
+Sprite SoftPatches(int count, float spacing, float opacity) {
+    static std::map<std::tuple<int, float, float>, Sprite> known;
+    Sprite& row = known[{count, spacing, opacity}];
+    if (!row) {
+        row = Sprite::Define(fmt::format("engine/patches/{}/{}/{}", count, spacing, opacity), [=] {
+            const float step = spacing / kPatchSpread;
+            std::string patches;
+            for (int i = 0; i < count; ++i) {
+                patches += fmt::format(R"svg(<circle cx="{}" cy=".5" r=".5" fill="url(#g)" opacity="{}"/>)svg",
+                                       0.5f + step * i, opacity);
+            }
+            return fmt::format(R"(<svg viewBox="0 0 {} 1" xmlns="http://www.w3.org/2000/svg">{}{}</svg>)",
+                               1 + step * (count - 1), kPatchShade, patches);
+        });
+    }
+    return row;
 }
 
 }  // namespace
@@ -119,8 +151,22 @@ void WorldPainter::DrawLine(Vec3 from, Vec3 to, float fromWidth, float toWidth, 
 
 void WorldPainter::DrawShadow(Vec3 center, float radius, float opacity) {
     const Sheet ground{center + kUp * kGroundClearance, kRight, kForward};
-    Put(batch_.atlas.Exact(SoftPatch(), Vec2(48)), ground, Rect::Around(Vec2(0), Vec2(radius * 2.3f)),
+    Put(batch_.atlas.Exact(SoftPatch(), Vec2(kPatchPixels)), ground, Rect::Around(Vec2(0), Vec2(radius * kPatchSpread)),
         Color().WithAlpha(opacity));
+}
+
+void WorldPainter::DrawShadows(Vec3 center, Vec3 along, int count, float radius, float opacity) {
+    const float reach = glm::length(along);
+    if (count < 2 || !(reach > 0)) return DrawShadow(center, radius, opacity);
+    // Blending the row once gives what blending each of its patches gives, and costs a quad instead of several.
+    const Vec3 x = along / reach;
+    const Sheet ground{center + kUp * kGroundClearance, x, glm::cross(kUp, x)};
+    // Rounded, so that one shape seen at several sizes is one picture.
+    const float spacing = std::round(2 * reach / radius / (count - 1) * 1000) / 1000;
+    const Sprite row = SoftPatches(count, spacing, opacity);
+    const Vec2 size = Vec2(spacing * radius * (count - 1), 0) + radius * kPatchSpread;
+    Put(batch_.atlas.Exact(row, glm::round(size * (kPatchPixels / (radius * kPatchSpread)))), ground,
+        Rect::Around(Vec2(0), size), Color());
 }
 
 }  // namespace vallum

@@ -61,6 +61,8 @@ public:
     void DrawLine(Vec3 from, Vec3 to, float fromWidth, float toWidth, Color fromColor, Color toColor);
     /// A soft dark patch on level ground at that point.
     void DrawShadow(Vec3 center, float radius, float opacity = 0.35f);
+    /// `count` such patches in a row from `center - along` to `center + along`, where they overlap.
+    void DrawShadows(Vec3 center, Vec3 along, int count, float radius, float opacity);
 
 private:
     QuadBatch& batch_;

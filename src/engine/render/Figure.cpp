@@ -15,6 +15,8 @@ constexpr float kPosesPerSecond = 30;
 /// Fewer where no point of it moves further than this between two poses, in pixels.
 constexpr float kMostPixelsPerPose = 0.5f;
 constexpr float kShadowOpacity = 0.35f;
+/// How dark each of the round shadows in the row of a long one is, against a round shadow of its own.
+constexpr float kRowShadowShare = 0.7f;
 /// Drawn this much nearer along the line of sight, so that the ground does not cut off what dips below the feet.
 constexpr float kGroundClearance = 0.3f;
 /// Rigs count y downwards, sheets and sprites upwards.
@@ -140,9 +142,13 @@ void Figure::DrawOnGround(WorldPainter& painter) {
     // A long shadow is a row of round ones.
     const Sheet sheet = painter.Facing(Owner().Position());
     const int gaps = CeilToInt((shadow.x / shadow.y - 1) * 2);
+    const float opacity = kShadowOpacity * color.a * (gaps > 0 ? kRowShadowShare : 1);
+    // The row is one picture, made once for every opacity: only a fading figure draws it patch by patch.
+    if (color.a >= 1)
+        return painter.DrawShadows(sheet.origin, sheet.x * (shadow.x - shadow.y), gaps + 1, shadow.y, opacity);
     for (int i = 0; i <= gaps; ++i) {
         const float along = gaps > 0 ? (shadow.x - shadow.y) * (2.0f * i / gaps - 1) : 0;
-        painter.DrawShadow(sheet.At({along, 0}), shadow.y, kShadowOpacity * color.a * (gaps > 0 ? 0.7f : 1));
+        painter.DrawShadow(sheet.At({along, 0}), shadow.y, opacity);
     }
 }
 

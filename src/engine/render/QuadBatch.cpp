@@ -41,6 +41,21 @@ void DrawQuads(int first, int end) {
     }
 }
 
+/// How many runs back a quad may go to join one with its texture.
+constexpr int kRunsLookedBack = 16;
+/// Around the corners of a quad, against pixels that it touches without their middles being in it.
+constexpr float kPixelMargin = 1;
+const Rect kNothing{Vec2(INFINITY), Vec2(-INFINITY)};
+const Rect kEverything{Vec2(-INFINITY), Vec2(INFINITY)};
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 void ApplyClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const int left = RoundToInt(clip->min.x), bottom = RoundToInt(clip->min.y);
@@ -69,22 +84,76 @@ Snapshots& QuadBatch::Shots() {
     return *snapshots_;
 }
 
+void QuadBatch::SeeThrough(const glm::mat4& toClipSpace, Vec2 screenPixels) {
+    toPixels_ = glm::mat4(glm::vec4(screenPixels.x / 2, 0, 0, 0), glm::vec4(0, screenPixels.y / 2, 0, 0),
+                          glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1)) *
+                toClipSpace;
+}
+
+Rect QuadBatch::Covered(const Vertex (&corners)[4]) const {
+    Rect box = kNothing;
+    for (const Vertex& corner : corners) {
+        const glm::vec4 seen = *toPixels_ * glm::vec4(corner.position, 1);
+        // What reaches behind the eye may cover anything.
+        if (!(seen.w > 1e-6f)) return kEverything;
+        const Vec2 pixel = Vec2(seen) / seen.w;
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    if (!(box.min.x <= box.max.x && box.min.y <= box.max.y && box.max.x - box.min.x < INFINITY &&
+          box.max.y - box.min.y < INFINITY)) {
+        return kEverything;
+    }
+    return {box.min - kPixelMargin, box.max + kPixelMargin};
+}
+
+int QuadBatch::EarlierRun(GLuint texture, const Rect& box) const {
+    Rect later = kNothing;
+    for (int run = runs_.Count() - 1; run >= std::max(0, runs_.Count() - kRunsLookedBack); --run) {
+        if (Overlap(box, later)) return -1;
+        if (runs_[run].texture == texture && runs_[run].state == state) return run;
+        later = Union(later, runs_[run].covers);
+    }
+    return -1;
+}
+
 void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
     if (!texture) return;
+    const Rect box = toPixels_ ? Covered(corners) : kEverything;
+    int run = runs_.Count() - 1;
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().state != state) {
-        runs_.push_back({texture, state, vertices_.Count() / 4});
+        run = toPixels_ ? EarlierRun(texture, box) : -1;
+        if (run < 0) {
+            run = runs_.Count();
+            runs_.push_back({texture, state, 0, kNothing});
+        } else {
+            reordered_ = true;
+        }
     }
+    runs_[run].quads += 1;
+    runs_[run].covers = Union(runs_[run].covers, box);
+    runOf_.push_back(run);
     vertices_.insert(vertices_.end(), corners, corners + 4);
 }
 
 void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     atlas.Flush();
     state = {};
+    toPixels_.reset();
     // The new snapshots are drawn into their pages first, so that the quads that show them find them there.
     if (snapshots_) snapshots_->Develop();
     if (runs_.empty()) return;
 
     const int quads = vertices_.Count() / 4;
+    if (std::exchange(reordered_, false)) {
+        // The quads of each run, one after the other.
+        List<int> next(runs_.Count());
+        for (int run = 1; run < runs_.Count(); ++run) next[run] = next[run - 1] + runs_[run - 1].quads;
+        ordered_.resize(vertices_.size());
+        for (int quad = 0; quad < quads; ++quad) {
+            std::copy_n(&vertices_[quad * 4], 4, &ordered_[next[runOf_[quad]]++ * 4]);
+        }
+        std::swap(vertices_, ordered_);
+    }
     glBindVertexArray(layout_);
     if (quads > indexedQuads_) {
         indexedQuads_ = quads * 2;
@@ -100,6 +169,7 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     Gl::BlendPremultiplied();
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
+    int first = 0;
     for (int i = 0; i < runs_.Count(); ++i) {
         const Run& run = runs_[i];
         if (i == 0 || run.state != runs_[i - 1].state) {
@@ -108,13 +178,14 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
             program.Set("toClipSpace", toClipSpace);
             ApplyClip(run.state.clip);
         }
-        const int end = runs_.HasIndex(i + 1) ? runs_[i + 1].firstQuad : quads;
         glBindTexture(GL_TEXTURE_2D, run.texture);
-        DrawQuads(run.firstQuad, end);
+        DrawQuads(first, first + run.quads);
+        first += run.quads;
     }
     ApplyClip({});
     glDepthMask(true);
     vertices_.clear();
+    runOf_.clear();
     runs_.clear();
 }
 

@@ -11,7 +11,9 @@ namespace vallum {
 
 class Snapshots;
 
-/// Collects textured quads and draws them in as few calls as their textures allow.
+/// Collects textured quads and draws them in as few calls as their textures allow. Once it knows where they are seen,
+/// a quad may join an earlier call with its texture, ahead of quads that cover none of its pixels: the picture stays
+/// the same, and a crowd of figures from a few textures costs a few calls instead of one for each change of texture.
 class QuadBatch {
 public:
     struct Vertex {
@@ -38,6 +40,9 @@ public:
     Atlas& atlas;
     State state;
 
+    /// Where the quads that are added from here on are seen, so that they may be drawn out of order where they cover
+    /// different pixels. Until then, and again after `Submit`, they are drawn in order.
+    void SeeThrough(const glm::mat4& toClipSpace, Vec2 screenPixels);
     /// The corners in order around the quad.
     void Add(GLuint texture, const Vertex (&corners)[4]);
     /// Pictures made of pictures, drawn before the quads that show them.
@@ -54,15 +59,25 @@ private:
     struct Run {
         GLuint texture;
         State state;
-        int firstQuad;
+        int quads = 0;
+        /// The pixels that its quads may cover, from the middle of the screen.
+        Rect covers;
     };
+
+    Rect Covered(const Vertex (&corners)[4]) const;
+    /// The earlier run with that texture and the current state that a quad which covers `box` may join, if any.
+    int EarlierRun(GLuint texture, const Rect& box) const;
 
     Gl::Program plain_, grey_;
     Gl::VertexArray layout_;
     Gl::Buffer vertexBuffer_, indexBuffer_;
     int indexedQuads_ = 0;
-    List<Vertex> vertices_;
+    /// In the order in which they were added, and the run that each quad belongs to.
+    List<Vertex> vertices_, ordered_;
+    List<int> runOf_;
     List<Run> runs_;
+    std::optional<glm::mat4> toPixels_;
+    bool reordered_ = false;
     std::unique_ptr<Snapshots> snapshots_;
 };
 

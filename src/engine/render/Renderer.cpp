@@ -56,9 +56,11 @@ public:
 
         glDisable(GL_DEPTH_TEST);
         atlas_.book = Atlas::Book::Interface;
+        const glm::mat4 toPixels = glm::ortho<float>(0, frame_->width, 0, frame_->height);
+        batch_.SeeThrough(toPixels, Screen::Size());
         Painter painter(batch_);
         if (drawOverlay) Guarded([&] { drawOverlay(painter); });
-        batch_.Submit(glm::ortho<float>(0, frame_->width, 0, frame_->height));
+        batch_.Submit(toPixels);
     }
 
     const Gl::Target& Frame() const { return *frame_; }
@@ -90,6 +92,7 @@ private:
         });
         std::sort(entries_.begin(), entries_.end());
 
+        batch_.SeeThrough(toClipSpace, Screen::Size());
         WorldPainter painter(batch_, camera);
         for (const auto stage : {&Drawable::DrawOnGround, &Drawable::Draw}) {
             for (const Entry& entry : entries_) {
