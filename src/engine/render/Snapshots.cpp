@@ -37,8 +37,7 @@ void Snapshots::Empty(int page) {
     emptied.blank = true;
 }
 
-std::optional<Vec2> Snapshots::Pack(int width, int height) {
-    const int wide = width, high = height;
+std::optional<Vec2> Snapshots::Pack(int wide, int high) {
     if (wide > pageWidth_ || high > pageHeight_) return std::nullopt;
     if (!pages_.HasIndex(current_) || !Fits(pages_[current_], wide, high)) {
         if (pages_.Count() < kPages) {

@@ -77,7 +77,7 @@ private:
     };
 
     /// Room for a picture of that many pixels: its bottom left corner.
-    std::optional<Vec2> Pack(int width, int height);
+    std::optional<Vec2> Pack(int wide, int high);
     bool Fits(const Page& page, int wide, int high) const;
     void Empty(int page);
 
