@@ -155,9 +155,15 @@ void WorldPainter::DrawShadow(Vec3 center, float radius, float opacity) {
         Color().WithAlpha(opacity));
 }
 
-void WorldPainter::DrawShadows(Vec3 center, Vec3 along, int count, float radius, float opacity) {
+void WorldPainter::DrawShadows(Vec3 center, Vec3 along, int count, float radius, float opacity, float fade) {
     const float reach = glm::length(along);
-    if (count < 2 || !(reach > 0)) return DrawShadow(center, radius, opacity);
+    if (count < 2 || !(reach > 0)) return DrawShadow(center, radius, opacity * fade);
+    // A row that fades would need a picture for every step of its fading, so it is drawn patch by patch.
+    if (fade < 1) {
+        for (int i = 0; i < count; ++i)
+            DrawShadow(center + along * (2.0f * i / (count - 1) - 1), radius, opacity * fade);
+        return;
+    }
     // Blending the row once gives what blending each of its patches gives, and costs a quad instead of several.
     const Vec3 x = along / reach;
     const Sheet ground{center + kUp * kGroundClearance, x, glm::cross(kUp, x)};

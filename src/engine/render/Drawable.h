@@ -61,8 +61,9 @@ public:
     void DrawLine(Vec3 from, Vec3 to, float fromWidth, float toWidth, Color fromColor, Color toColor);
     /// A soft dark patch on level ground at that point.
     void DrawShadow(Vec3 center, float radius, float opacity = 0.35f);
-    /// `count` such patches in a row from `center - along` to `center + along`, where they overlap.
-    void DrawShadows(Vec3 center, Vec3 along, int count, float radius, float opacity);
+    /// `count` such patches in a row from `center - along` to `center + along`, where they overlap, each at `opacity`
+    /// times `fade`.
+    void DrawShadows(Vec3 center, Vec3 along, int count, float radius, float opacity, float fade = 1);
 
 private:
     QuadBatch& batch_;

@@ -142,14 +142,8 @@ void Figure::DrawOnGround(WorldPainter& painter) {
     // A long shadow is a row of round ones.
     const Sheet sheet = painter.Facing(Owner().Position());
     const int gaps = CeilToInt((shadow.x / shadow.y - 1) * 2);
-    const float opacity = kShadowOpacity * color.a * (gaps > 0 ? kRowShadowShare : 1);
-    // The row is one picture, made once for every opacity: only a fading figure draws it patch by patch.
-    if (color.a >= 1)
-        return painter.DrawShadows(sheet.origin, sheet.x * (shadow.x - shadow.y), gaps + 1, shadow.y, opacity);
-    for (int i = 0; i <= gaps; ++i) {
-        const float along = gaps > 0 ? (shadow.x - shadow.y) * (2.0f * i / gaps - 1) : 0;
-        painter.DrawShadow(sheet.At({along, 0}), shadow.y, opacity);
-    }
+    const float opacity = kShadowOpacity * (gaps > 0 ? kRowShadowShare : 1);
+    painter.DrawShadows(sheet.origin, sheet.x * (shadow.x - shadow.y), gaps + 1, shadow.y, opacity, color.a);
 }
 
 }  // namespace vallum
