@@ -1,5 +1,6 @@
 #include "content/figures/Figures.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "content/figures/Look.h"
@@ -66,6 +67,36 @@ TEST(Figures, FaceAsTheirParentDoesAndPoseAsTheirAnimatorSays) {
     animator.SetTrigger("Die");
     Loop::RunFor(2);
     EXPECT_LT(DrawnMiddle().y, standing.y * 0.75f);
+}
+
+TEST(Figures, HoldEachPoseOnlyWhileNoPointOfThemMovesFurtherThanHalfAPixel) {
+    constexpr float kFrame = 1.0f / 30, kHalfPixel = 0.5f;
+    const std::pair<const char*, const char*> clips[] = {
+        {"roman/spear3", "Idle"}, {"roman/sword4", "Run"}, {"roman/sword4", "Attack"}, {"horse/bay", "Die"}};
+    for (const auto& [id, clip] : clips) {
+        const FigureModel& model = AddFigure(Object::Create(id), id).Model();
+        const Rig& rig = Look::Of(id).rig;
+        const float seconds = std::ranges::find(rig.clips, clip, &Clip::name)->seconds;
+        for (const float pixelsPerUnit : {0.42f, 0.71f}) {
+            SCOPED_TRACE(fmt::format("{} {} at {}", id, clip, pixelsPerUnit));
+            const Figure::Steps& steps = Figure::StepsOf(model, clip, pixelsPerUnit);
+            EXPECT_LE(steps.shown.Count(), std::ceil(seconds / kFrame)) << "more than one a frame";
+            EXPECT_EQ(steps.Shown(steps.At(1)), 1) << "an ended clip holds its last pose";
+            for (float progress = 0; progress < 1; progress += 0.001f) {
+                const int step = steps.At(progress);
+                const float begin = step > 0 ? steps.bounds[step - 1] : 0;
+                const float end = steps.bounds.HasIndex(step) ? steps.bounds[step] : 1;
+                ASSERT_TRUE(begin <= progress && progress < end) << progress;
+                // Where it moves faster, a step lasts a frame.
+                if ((end - begin) * seconds <= kFrame * 1.2f) continue;
+                EXPECT_LE(Figure::Apart(model, clip, progress, steps.Shown(step)) * pixelsPerUnit, kHalfPixel * 1.1f)
+                    << progress;
+            }
+        }
+    }
+    // One that stands almost still needs few poses.
+    const FigureModel& standing = AddFigure(Object::Create("standing"), "roman/spear3").Model();
+    EXPECT_LT(Figure::StepsOf(standing, "Idle", 0.5f).shown.Count(), 1.8f / kFrame / 2);
 }
 
 /// The largest difference of any byte, and how many bytes differ by more than a tenth.

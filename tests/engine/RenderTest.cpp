@@ -172,8 +172,9 @@ TEST(QuadBatch, DrawsQuadsOutOfOrderOnlyWhereTheyCoverNoCommonPixel) {
     };
     // Half see-through, so that the order of two quads shows where they overlap. The third must stay above the second,
     // the fourth may join the second and the fifth the third; the last covers both of those.
-    const Quad quads[] = {{red, 0, 10}, {green, 5, 15}, {red, 12, 20}, {green, 30, 40}, {red, 50, 60}, {green, 35, 55}};
-    const Vec2 size(64, 4);
+    const Quad quads[] = {{red, 0, 100},     {green, 50, 150}, {red, 120, 200},
+                          {green, 300, 400}, {red, 500, 600},  {green, 350, 550}};
+    const Vec2 size(640, 4);
     const auto draw = [&](bool outOfOrder) {
         const Gl::Target target(ToInt(size.x), ToInt(size.y));
         target.Bind();

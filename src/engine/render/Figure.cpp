@@ -12,8 +12,13 @@ constexpr float kBlendSeconds = 0.1f;
 /// How often in a second of its clip a figure's pose changes at most, when it is drawn as one picture: as often as
 /// the game draws.
 constexpr float kPosesPerSecond = 30;
-/// Fewer where no point of it moves further than this between two poses, in pixels.
+/// Fewer where no point of it moves further than this, in pixels, while it holds one pose.
 constexpr float kMostPixelsPerPose = 0.5f;
+/// How finely a clip's movement is followed to cut it into steps.
+constexpr float kSlicesPerSecond = 240;
+constexpr int kLeastSlices = 60;
+/// A step may be this much shorter than a frame where the slices of a clip do not fall on the frames.
+constexpr float kShortestShare = 0.999f;
 constexpr float kShadowOpacity = 0.35f;
 /// How dark each of the round shadows in the row of a long one is, against a round shadow of its own.
 constexpr float kRowShadowShare = 0.7f;
@@ -45,31 +50,65 @@ List<Snapshots::Part> PartsOf(const FigureModel& model, const std::function<Pose
     return parts;
 }
 
-/// How fast the quickest corner of any of its pictures moves in that clip, in units of its sheet a second; infinite
-/// where a picture is swapped for another during the clip.
-float Speed(const FigureModel& model, const std::string& clip) {
-    static std::map<std::pair<const FigureModel*, std::string>, float> known;
-    const auto [entry, isNew] = known.try_emplace({&model, clip}, 0.0f);
-    if (!isNew) return entry->second;
-    constexpr int kSamples = 60;
-    const float seconds = ClipSeconds(*model.puppets[0].rig, clip);
-    List<Snapshots::Part> before;
-    for (int sample = 0; sample <= kSamples; ++sample) {
-        List<Snapshots::Part> parts =
-            PartsOf(model, [&](const Rig& rig) { return rig.Sample(clip, static_cast<float>(sample) / kSamples); });
-        for (int i = 0; sample > 0 && i < std::max(parts.Count(), before.Count()); ++i) {
-            if (!parts.HasIndex(i) || !before.HasIndex(i) || parts[i].sprite != before[i].sprite) {
-                return entry->second = INFINITY;
-            }
-            const Rect extent = parts[i].sprite.Extent();
-            for (const Vec2 corner : {extent.min, extent.max, Vec2(extent.min.x, extent.max.y)}) {
-                const float moved = glm::length(parts[i].place * corner - before[i].place * corner);
-                entry->second = std::max(entry->second, moved * kSamples / seconds);
-            }
+/// How far apart the furthest corners of the same pictures lie in two poses; infinite where a picture is swapped.
+float Apart(const List<Snapshots::Part>& one, const List<Snapshots::Part>& other) {
+    float apart = 0;
+    for (int i = 0; i < std::max(one.Count(), other.Count()); ++i) {
+        if (!one.HasIndex(i) || !other.HasIndex(i) || one[i].sprite != other[i].sprite) return INFINITY;
+        const Rect extent = one[i].sprite.Extent();
+        for (const Vec2 corner : {extent.min, extent.max, Vec2(extent.min.x, extent.max.y)}) {
+            apart = std::max(apart, glm::length(one[i].place * corner - other[i].place * corner));
         }
+    }
+    return apart;
+}
+
+List<Snapshots::Part> PartsAt(const FigureModel& model, std::string_view clip, float progress) {
+    return PartsOf(model, [&](const Rig& rig) { return rig.Sample(clip, progress); });
+}
+
+/// How far the model moves in each of the equal slices of a clip, as `Apart` says.
+struct Motion {
+    float seconds = 0;
+    List<float> slices;
+};
+
+const Motion& MotionOf(const FigureModel& model, const std::string& clip) {
+    static std::map<std::pair<const FigureModel*, std::string>, Motion> known;
+    const auto [entry, isNew] = known.try_emplace({&model, clip});
+    Motion& motion = entry->second;
+    if (!isNew) return motion;
+    motion.seconds = ClipSeconds(*model.puppets[0].rig, clip);
+    const int slices = std::max(kLeastSlices, CeilToInt(motion.seconds * kSlicesPerSecond));
+    List<Snapshots::Part> before = PartsAt(model, clip, 0);
+    for (int slice = 1; slice <= slices; ++slice) {
+        List<Snapshots::Part> parts = PartsAt(model, clip, static_cast<float>(slice) / slices);
+        motion.slices.push_back(Apart(parts, before));
         before = std::move(parts);
     }
-    return entry->second;
+    return motion;
+}
+
+/// Steps that end before a point of the figure would have moved further than `kMostPixelsPerPose`, or where a picture
+/// is swapped, but none shorter than a frame. Each shows the pose at its middle.
+Figure::Steps CutIntoSteps(const Motion& motion, float pixelsPerUnit) {
+    Figure::Steps steps;
+    const float slices = static_cast<float>(motion.slices.Count());
+    const float shortest = motion.seconds > 0 ? kShortestShare / (kPosesPerSecond * motion.seconds) : 1;
+    float begin = 0, moved = 0;
+    for (int slice = 0; slice < motion.slices.Count(); ++slice) {
+        const float at = static_cast<float>(slice) / slices;
+        const float more = motion.slices[slice] * pixelsPerUnit;
+        if (moved + more > kMostPixelsPerPose && at - begin >= shortest) {
+            steps.bounds.push_back(at);
+            steps.shown.push_back((begin + at) / 2);
+            begin = at;
+            moved = 0;
+        }
+        moved += more;
+    }
+    steps.shown.push_back((begin + 1) / 2);
+    return steps;
 }
 
 }  // namespace
@@ -83,11 +122,28 @@ const FigureModel& Figure::Model() const {
     return found == models_.end() ? *models_[0] : **found;
 }
 
-const Figure::Stepping& Figure::SteppingOf(const FigureModel& model, const std::string& clip) {
-    if (stepping_.model != &model || stepping_.clip != &clip || stepping_.name != clip) {
-        stepping_ = {&model, &clip, clip, Speed(model, clip), ClipSeconds(*model.puppets[0].rig, clip)};
+int Figure::Steps::At(float progress) const {
+    if (progress >= 1) return shown.Count();
+    return static_cast<int>(std::ranges::upper_bound(bounds, progress) - bounds.begin());
+}
+
+const Figure::Steps& Figure::StepsOf(const FigureModel& model, const std::string& clip, float pixelsPerUnit) {
+    static std::map<std::tuple<const FigureModel*, std::string, float>, Steps> known;
+    const auto [entry, isNew] = known.try_emplace({&model, clip, pixelsPerUnit});
+    if (isNew) entry->second = CutIntoSteps(MotionOf(model, clip), pixelsPerUnit);
+    return entry->second;
+}
+
+float Figure::Apart(const FigureModel& model, std::string_view clip, float progress, float otherProgress) {
+    return vallum::Apart(PartsAt(model, clip, progress), PartsAt(model, clip, otherProgress));
+}
+
+const Figure::Steps& Figure::StepsNow(const FigureModel& model, const std::string& clip, float pixelsPerUnit) {
+    if (stepping_.model != &model || stepping_.clip != &clip || stepping_.pixelsPerUnit != pixelsPerUnit ||
+        stepping_.name != clip) {
+        stepping_ = {&model, &clip, clip, pixelsPerUnit, &StepsOf(model, clip, pixelsPerUnit)};
     }
-    return stepping_;
+    return *stepping_.steps;
 }
 
 Pose Figure::CurrentPose(const Rig& rig) const {
@@ -117,18 +173,13 @@ void Figure::Draw(WorldPainter& painter) {
         std::string_view clipName;
         if (animator_) {
             const std::string& clip = animator_->State().name;
-            const Stepping& stepping = SteppingOf(model, clip);
-            const float posesPerSecond =
-                std::min(kPosesPerSecond, stepping.speed * painter.SnapshotScale(sheet) / kMostPixelsPerPose);
-            const float steps = std::max(1.0f, std::round(stepping.seconds * posesPerSecond));
+            const Steps& steps = StepsNow(model, clip, painter.SnapshotScale(sheet));
             clipName = clip;
             key.state = &clip;
-            key.step = RoundToInt(animator_->Progress() * steps);
-            progress = std::min(1.0f, key.step / steps);
+            key.step = steps.At(animator_->Progress());
+            progress = steps.Shown(key.step);
         }
-        const auto parts = [&] {
-            return PartsOf(model, [&](const Rig& rig) { return rig.Sample(clipName, progress); });
-        };
+        const auto parts = [&] { return PartsAt(model, clipName, progress); };
         if (painter.DrawSnapshot(key, sheet, parts, color)) return;
     }
     for (const Snapshots::Part& part : PartsOf(model, [&](const Rig& rig) { return CurrentPose(rig); })) {

@@ -36,19 +36,38 @@ public:
     void Draw(WorldPainter& painter) override;
     void DrawOnGround(WorldPainter& painter) override;
 
+    /// A model's clip cut into steps for one size of its snapshots: the figure shows one pose all through a step.
+    struct Steps {
+        /// The progress at which each step but the first begins.
+        List<float> bounds;
+        /// The progress whose pose each step shows.
+        List<float> shown;
+
+        /// The step at that progress; the one after the last once the clip has ended.
+        int At(float progress) const;
+        /// The progress whose pose that step shows; the clip's end for the one after the last.
+        float Shown(int step) const { return shown.HasIndex(step) ? shown[step] : 1.0f; }
+    };
+    /// The steps of a model's clip for snapshots at that many pixels to a unit of its sheet.
+    static const Steps& StepsOf(const FigureModel& model, const std::string& clip, float pixelsPerUnit);
+    /// How far apart, in units of its sheet, the furthest corners of the model's pictures lie in two poses of a clip;
+    /// infinite where a picture is swapped for another.
+    static float Apart(const FigureModel& model, std::string_view clip, float progress, float otherProgress);
+
+    const FigureModel& Model() const;
+
 private:
-    /// How the poses of a model's clip are counted into steps, kept while the figure goes on playing it.
+    /// The steps of the clip that the figure plays, kept while it goes on playing it at that size.
     struct Stepping {
         const FigureModel* model = nullptr;
         const std::string* clip = nullptr;
         std::string name;
-        /// As `Speed` says, and the length of the clip in seconds.
-        float speed = 0, seconds = 0;
+        float pixelsPerUnit = 0;
+        const Steps* steps = nullptr;
     };
 
-    const FigureModel& Model() const;
     Pose CurrentPose(const Rig& rig) const;
-    const Stepping& SteppingOf(const FigureModel& model, const std::string& clip);
+    const Steps& StepsNow(const FigureModel& model, const std::string& clip, float pixelsPerUnit);
 
     List<const FigureModel*> models_;
     Handle<Animator> animator_;

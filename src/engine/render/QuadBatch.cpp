@@ -41,20 +41,12 @@ void DrawQuads(int first, int end) {
     }
 }
 
-/// How many runs back a quad may go to join one with its texture.
-constexpr int kRunsLookedBack = 16;
+/// The side of the squares of the screen in which the batch remembers the last run that drew there, in pixels.
+constexpr float kCellPixels = 32;
 /// Around the corners of a quad, against pixels that it touches without their middles being in it.
 constexpr float kPixelMargin = 1;
 const Rect kNothing{Vec2(INFINITY), Vec2(-INFINITY)};
 const Rect kEverything{Vec2(-INFINITY), Vec2(INFINITY)};
-
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 void ApplyClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
@@ -88,6 +80,11 @@ void QuadBatch::SeeThrough(const glm::mat4& toClipSpace, Vec2 screenPixels) {
     toPixels_ = glm::mat4(glm::vec4(screenPixels.x / 2, 0, 0, 0), glm::vec4(0, screenPixels.y / 2, 0, 0),
                           glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1)) *
                 toClipSpace;
+    screenPixels_ = screenPixels;
+    columns_ = std::max(1, CeilToInt(screenPixels.x / kCellPixels));
+    lastRunIn_.assign(columns_ * std::max(1, CeilToInt(screenPixels.y / kCellPixels)), -1);
+    // What was added before is drawn before.
+    barrier_ = runs_.Count() - 1;
 }
 
 Rect QuadBatch::Covered(const Vertex (&corners)[4]) const {
@@ -106,31 +103,61 @@ Rect QuadBatch::Covered(const Vertex (&corners)[4]) const {
     return {box.min - kPixelMargin, box.max + kPixelMargin};
 }
 
-int QuadBatch::EarlierRun(GLuint texture, const Rect& box) const {
-    Rect later = kNothing;
-    for (int run = runs_.Count() - 1; run >= std::max(0, runs_.Count() - kRunsLookedBack); --run) {
-        if (Overlap(box, later)) return -1;
-        if (runs_[run].texture == texture && runs_[run].state == state) return run;
-        later = Union(later, runs_[run].covers);
+QuadBatch::Cells QuadBatch::CellsOf(const Rect& box) const {
+    const int rows = lastRunIn_.Count() / columns_;
+    const Vec2 from = glm::floor((box.min + screenPixels_ / 2.0f) / kCellPixels);
+    const Vec2 to = glm::floor((box.max + screenPixels_ / 2.0f) / kCellPixels);
+    // What lies off the screen covers nothing.
+    if (to.x < 0 || to.y < 0 || from.x >= columns_ || from.y >= rows) return {};
+    return {std::max(0, ToInt(from.x)), std::min(columns_ - 1, ToInt(to.x)), std::max(0, ToInt(from.y)),
+            std::min(rows - 1, ToInt(to.y))};
+}
+
+int QuadBatch::RunToJoin(GLuint texture, const Rect& box) const {
+    const auto latest = std::ranges::find_if(
+        latestRuns_, [&](const Latest& entry) { return entry.texture == texture && entry.state == state; });
+    if (latest == latestRuns_.end()) return -1;
+    const int run = latest->run;
+    if (run == runs_.Count() - 1) return run;
+    if (!toPixels_ || run < barrier_ || box.min.x == -INFINITY) return -1;
+    const Cells cells = CellsOf(box);
+    for (int row = cells.bottom; row <= cells.top; ++row) {
+        for (int column = cells.left; column <= cells.right; ++column) {
+            if (lastRunIn_[row * columns_ + column] > run) return -1;
+        }
     }
-    return -1;
+    return run;
 }
 
 void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
     if (!texture) return;
     const Rect box = toPixels_ ? Covered(corners) : kEverything;
-    int run = runs_.Count() - 1;
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().state != state) {
-        run = toPixels_ ? EarlierRun(texture, box) : -1;
-        if (run < 0) {
-            run = runs_.Count();
-            runs_.push_back({texture, state, 0, kNothing});
+    int run = RunToJoin(texture, box);
+    if (run < 0) {
+        run = runs_.Count();
+        runs_.push_back({texture, state, 0});
+        const auto latest = std::ranges::find_if(
+            latestRuns_, [&](const Latest& entry) { return entry.texture == texture && entry.state == state; });
+        if (latest == latestRuns_.end()) {
+            latestRuns_.push_back({texture, state, run});
         } else {
-            reordered_ = true;
+            latest->run = run;
+        }
+    } else if (run != runs_.Count() - 1) {
+        reordered_ = true;
+    }
+    if (box.min.x == -INFINITY) {
+        barrier_ = run;
+    } else if (toPixels_) {
+        const Cells cells = CellsOf(box);
+        for (int row = cells.bottom; row <= cells.top; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                int& drawnBy = lastRunIn_[row * columns_ + column];
+                drawnBy = std::max(drawnBy, run);
+            }
         }
     }
     runs_[run].quads += 1;
-    runs_[run].covers = Union(runs_[run].covers, box);
     runOf_.push_back(run);
     vertices_.insert(vertices_.end(), corners, corners + 4);
 }
@@ -187,6 +214,8 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     vertices_.clear();
     runOf_.clear();
     runs_.clear();
+    latestRuns_.clear();
+    barrier_ = -1;
 }
 
 void QuadBatch::LayText(const ShapedText& text, const TextInk& ink, float pixelsPerUnit, bool snap,

@@ -60,13 +60,24 @@ private:
         GLuint texture;
         State state;
         int quads = 0;
-        /// The pixels that its quads may cover, from the middle of the screen.
-        Rect covers;
+    };
+    /// The last run of a texture in a state.
+    struct Latest {
+        GLuint texture;
+        State state;
+        int run;
+    };
+    /// A block of the squares of the screen, from the bottom left; none when `right` is left of `left`.
+    struct Cells {
+        int left = 0, right = -1, bottom = 0, top = -1;
     };
 
+    /// The pixels that a quad may cover, from the middle of the screen.
     Rect Covered(const Vertex (&corners)[4]) const;
-    /// The earlier run with that texture and the current state that a quad which covers `box` may join, if any.
-    int EarlierRun(GLuint texture, const Rect& box) const;
+    Cells CellsOf(const Rect& box) const;
+    /// The run with that texture and the current state that a quad which covers `box` may join, if any: the last one,
+    /// where no run after it drew.
+    int RunToJoin(GLuint texture, const Rect& box) const;
 
     Gl::Program plain_, grey_;
     Gl::VertexArray layout_;
@@ -76,7 +87,14 @@ private:
     List<Vertex> vertices_, ordered_;
     List<int> runOf_;
     List<Run> runs_;
+    List<Latest> latestRuns_;
     std::optional<glm::mat4> toPixels_;
+    Vec2 screenPixels_{0};
+    /// For each square of the screen, row by row, the last run that may have drawn into it.
+    List<int> lastRunIn_;
+    int columns_ = 1;
+    /// The last run with a quad that may cover anything: none before it may be joined.
+    int barrier_ = -1;
     bool reordered_ = false;
     std::unique_ptr<Snapshots> snapshots_;
 };
