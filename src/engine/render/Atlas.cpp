@@ -16,7 +16,11 @@
 namespace vallum {
 namespace {
 
+/// How many pages the textures may hold together before it starts afresh.
 constexpr int kMostPages = 6;
+/// How many pages one texture of the world holds: the parts of all the figures of a crowd then lie in one texture, and
+/// the crowd is drawn in few calls.
+constexpr int kWorldPagesATexture = 2;
 constexpr int kMostExactSizes = 8;
 constexpr int kPixelsPerJob = 200'000;
 constexpr int kIdleFrames = 240;
@@ -52,13 +56,14 @@ Vec2 Bounded(const Sprite::Data& sprite, Vec2 pixels) {
 void Atlas::BeginFrame() {
     ++frame_;
     const int pageWidth = Screen::Height() > 1000 ? 4096 : 2048;
-    if (pages_.Count() > kMostPages || pageWidth != pageWidth_) {
+    if (pagesMade_ > kMostPages || pageWidth != pageWidth_) {
         pageWidth_ = pageWidth;
         pageHeight_ = pageWidth / 2;
         FinishBackgroundJob();
         backlog_.clear();
         for (Sprite::Data* sprite : std::exchange(sprites_, {})) sprite->regions.clear();
         pages_.clear();
+        pagesMade_ = 0;
         books_ = {};
         ownTextures_.clear();
         letters_.clear();
@@ -143,11 +148,13 @@ Atlas::Place Atlas::Pack(int width, int height) {
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
         return candidate.used + wide <= pageWidth_ && candidate.height >= high && candidate.height <= high * 1.4f + 8;
     });
+    const int pages = book == Book::World ? kWorldPagesATexture : 1;
     if (shelf == shelves.end()) {
         const int shelfHeight = (high + 7) / 8 * 8;
-        const bool full = shelves.empty() || fill + shelfHeight > pageHeight_;
+        const bool full = shelves.empty() || fill + shelfHeight > pageHeight_ * pages;
         if (full) {
-            pages_.push_back(Gl::MakeTexture(GL_RGBA8, pageWidth_, pageHeight_));
+            pages_.push_back(Gl::MakeTexture(GL_RGBA8, pageWidth_, pageHeight_ * pages));
+            pagesMade_ += pages;
             fill = 0;
         }
         const GLuint page = full ? pages_.back() : shelves.back().texture;
@@ -155,11 +162,11 @@ Atlas::Place Atlas::Pack(int width, int height) {
         fill += shelfHeight;
     }
     shelf->used += wide;
-    return {shelf->texture, shelf->used - wide + 1, shelf->y + 1, width, height};
+    return {shelf->texture, shelf->used - wide + 1, shelf->y + 1, width, height, pageHeight_ * pages};
 }
 
 Region Atlas::RegionOf(const Place& place) const {
-    const Vec2 page(pageWidth_, pageHeight_);
+    const Vec2 page(pageWidth_, place.textureHeight);
     return {place.texture,
             {Vec2(place.x, place.y + place.height) / page, Vec2(place.x + place.width, place.y) / page},
             {place.width, place.height}};

@@ -54,6 +54,8 @@ private:
     struct Place {
         GLuint texture;
         int x, y, width, height;
+        /// Of the texture, where it is a page.
+        int textureHeight = 0;
     };
     struct Shelf {
         GLuint texture;
@@ -93,6 +95,8 @@ private:
     std::int64_t frame_ = 0;
     int pageWidth_ = 0, pageHeight_ = 0;
     List<Gl::Texture> pages_;
+    /// How many pages they hold.
+    int pagesMade_ = 0;
     Array<Shelves, 2> books_;
     /// Pictures that are too big to share a texture.
     std::map<GLuint, Gl::Texture> ownTextures_;
