@@ -170,10 +170,11 @@ bool MeshPass::IsSettled() const {
     return scenery_.empty() || samples_ >= kSamples;
 }
 
-void MeshPass::Draw(const Camera& camera, const Gl::Target& target) {
+void MeshPass::DrawStill(const Camera& camera, const Gl::Target& target) {
     const bool first = frame_++ == 0;
-    List<Item> scenery, moving;
-    GatherItems(scenery, moving);
+    List<Item> scenery;
+    moving_.clear();
+    GatherItems(scenery, moving_);
     const Lighting lighting = GatherLights();
     const View view{
         camera.ViewProjection(), camera.Owner().Position(), {target.width, target.height}, camera.background};
@@ -195,7 +196,11 @@ void MeshPass::Draw(const Camera& camera, const Gl::Target& target) {
         if (!IsSettled()) Refine(target);
         Restore(target);
     }
-    DrawItems(moving, view_);
+}
+
+void MeshPass::DrawMoving() {
+    glEnable(GL_DEPTH_TEST);
+    DrawItems(moving_, view_);
 }
 
 void MeshPass::DrawScenery(const View& view) {

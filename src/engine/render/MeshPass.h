@@ -19,8 +19,10 @@ class MeshPass {
 public:
     explicit MeshPass(Atlas& atlas);
 
-    /// Replaces all that is in the target, depth too.
-    void Draw(const Camera& camera, const Gl::Target& target);
+    /// Replaces all that is in the target, depth too, with the scenery: all that stands still.
+    void DrawStill(const Camera& camera, const Gl::Target& target);
+    /// Draws what moves over the scenery that was drawn last, into the target that is bound.
+    void DrawMoving();
     /// Whether more frames of the same view would look no better.
     bool IsSettled() const;
 
@@ -85,7 +87,7 @@ private:
     std::map<std::string, Model> models_;
     std::int64_t frame_ = 0;
 
-    List<Item> scenery_;
+    List<Item> scenery_, moving_;
     Lighting lighting_;
     View view_;
     Gl::Texture shadowMap_;

@@ -162,12 +162,16 @@ void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
     vertices_.insert(vertices_.end(), corners, corners + 4);
 }
 
-void QuadBatch::Submit(const glm::mat4& toClipSpace) {
+void QuadBatch::Prepare() {
     atlas.Flush();
-    state = {};
-    toPixels_.reset();
     // The new snapshots are drawn into their pages first, so that the quads that show them find them there.
     if (snapshots_) snapshots_->Develop();
+}
+
+void QuadBatch::Submit(const glm::mat4& toClipSpace) {
+    Prepare();
+    state = {};
+    toPixels_.reset();
     if (runs_.empty()) return;
 
     const int quads = vertices_.Count() / 4;

@@ -47,6 +47,9 @@ public:
     void Add(GLuint texture, const Vertex (&corners)[4]);
     /// Pictures made of pictures, drawn before the quads that show them.
     Snapshots& Shots();
+    /// Makes what the quads added so far show: the pixels of their pictures and their new snapshots. `Submit` does it
+    /// too.
+    void Prepare();
     /// Draws and forgets all that was added.
     void Submit(const glm::mat4& toClipSpace);
 

@@ -43,11 +43,17 @@ public:
         atlas_.book = Atlas::Book::World;
         if (const Camera* camera = Camera::Main()) {
             do {
-                meshes_.Draw(*camera, *frame_);
+                meshes_.DrawStill(*camera, *frame_);
             } while (settled && !meshes_.IsSettled());
-            // The graphics card can begin while the sprites are gathered.
+            // A renderer that draws on the processor fills the pixels of each step on its other threads while this one
+            // prepares the next: the scenery while the sprites are gathered, the new snapshots while what moves is
+            // drawn. The sprites then need not wait long for their snapshots.
             glFlush();
-            DrawSprites(*camera);
+            GatherSprites(*camera);
+            batch_.Prepare();
+            meshes_.DrawMoving();
+            glFlush();
+            batch_.Submit(camera->ViewProjection());
         } else {
             frame_->Bind();
             glClearColor(0, 0, 0, 1);
@@ -75,7 +81,7 @@ private:
         auto operator<=>(const Entry&) const = default;
     };
 
-    void DrawSprites(const Camera& camera) {
+    void GatherSprites(const Camera& camera) {
         const glm::mat4 toClipSpace = camera.ViewProjection();
         const Vec3 forward = camera.Owner().Forward();
         const Vec2 clipPerUnit = 2 * camera.PixelsPerUnit(1) / Screen::Size();
@@ -100,7 +106,6 @@ private:
                 Guarded([&] { (entry.drawable->*stage)(painter); });
             }
         }
-        batch_.Submit(toClipSpace);
     }
 
     Atlas atlas_;
