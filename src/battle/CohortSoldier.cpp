@@ -112,7 +112,7 @@ void CohortSoldier::OnFrame() {
     if (status == Status::Flee) {
         Owner().SetPosition(Position() + kRight * (moveSpeed * Time::Delta()));
         // He is out of the battle once he has run out of the picture.
-        if (Position().x >= Touch_Battle::OutOfSightX()) cohortParent->deadSoldier[unitIndex] = true;
+        if (Position().x >= Touch_Battle::OutOfSightX()) cohortParent->SetDead(unitIndex);
         return;
     }
     if (cohortParent->type == CohortType::Siege) return;
