@@ -32,6 +32,7 @@ void Cohort::OnCreate() {
     }
     SetCohortData(statsHP, statsATK, statsRATK, statsDEF, kMostSoldiers);
     deadSoldier.assign(soldiersArray.size(), false);
+    deadCount_ = 0;
 
     gate_ = Object::FindWithTag(BattleTag::kGate);
     warfare_ = Object::FindWithTag(BattleTag::kFieldEnd);
@@ -68,7 +69,7 @@ void Cohort::InitializeCohort(int unitsAmount) {
 
     for (int slot = 0; slot < soldiersArray.Count(); ++slot) {
         CohortSoldier* soldier = soldiersArray[slot];
-        deadSoldier[slot] = !soldier || slot >= unitsAmount;
+        SetDead(slot, !soldier || slot >= unitsAmount);
         if (deadSoldier[slot]) {
             if (soldier) DestroyNow(&soldier->Owner());
             continue;
@@ -96,10 +97,16 @@ void Cohort::OnFrame() {
     if (allUnitsDead_) {
         destroyTime -= Time::Delta();
         if (destroyTime <= 0) Destroy(Owner());
-    } else if (!deadSoldier.Contains(false)) {
+    } else if (deadCount_ == deadSoldier.Count()) {
         allUnitsDead_ = true;
         if (!elephantArchers.empty()) CallAfter(kElephantArchersOutlive, {this, &Cohort::DestroyElephantArchers});
     }
+}
+
+void Cohort::SetDead(int slot, bool dead) {
+    if (deadSoldier[slot] == dead) return;
+    deadSoldier[slot] = dead;
+    deadCount_ += dead ? 1 : -1;
 }
 
 void Cohort::DestroyElephantArchers() {

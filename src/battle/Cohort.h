@@ -42,10 +42,11 @@ public:
     float destroyTime = 0;
     List<Handle<Object>> elephantArchers;
     List<Sound> sfxAttackMelee, sfxAttackRanged, sfxDie, sfxHorseGallop, sfxElephant;
-    /// For each slot, whether its soldier is dead, removed or has fled.
+    /// For each slot, whether its soldier is dead, removed or has fled. Written through `SetDead`.
     List<bool> deadSoldier;
     float probSound = 0.3f;
 
+    void SetDead(int slot, bool dead = true);
     bool IsElephant() const { return isElephant_; }
     const Handle<Object>& GateTransform() const { return gate_; }
     /// The defenders' forward limit, and the line where attackers enter the field.
@@ -81,6 +82,8 @@ public:
 private:
     bool isElephant_ = false;
     bool allUnitsDead_ = false;
+    /// How many of `deadSoldier` are set, so that a frame need not read them all.
+    int deadCount_ = 0;
     Handle<Object> gate_, warfare_, warfareStart_;
 };
 

@@ -112,7 +112,7 @@ void CohortSoldier::OnFrame() {
     if (status == Status::Flee) {
         Owner().SetPosition(Position() + kRight * (moveSpeed * Time::Delta()));
         // He is out of the battle once he has run out of the picture.
-        if (Position().x >= Touch_Battle::OutOfSightX()) cohortParent->deadSoldier[unitIndex] = true;
+        if (Position().x >= Touch_Battle::OutOfSightX()) cohortParent->SetDead(unitIndex);
         return;
     }
     if (cohortParent->type == CohortType::Siege) return;
@@ -314,9 +314,9 @@ void CohortSoldier::OnPhysicsStep() {
 bool CohortSoldier::IsBehindElephant() const {
     // Every elephant sets out from the same line, so its local x is how far it has come.
     const float own = Owner().LocalPosition().x;
-    return std::ranges::any_of(Roster::Of(CohortStance::Attacker), [&](const CohortSoldier* other) {
+    return std::ranges::any_of(Roster::ElephantsOf(CohortStance::Attacker), [&](const CohortSoldier* other) {
         const float lead = other->Owner().LocalPosition().x - own;
-        return other->cohortParent->IsElephant() && lead > 0 && lead < kElephantGap;
+        return lead > 0 && lead < kElephantGap;
     });
 }
 

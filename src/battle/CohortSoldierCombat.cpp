@@ -186,7 +186,7 @@ void CohortSoldier::KilledSoldier() {
         }
     }
     UpdateSituation(Status::Dead);
-    cohort.deadSoldier[unitIndex] = true;
+    cohort.SetDead(unitIndex);
 
     if (cohort.perk == HeroeType::Arcani && cohort.isHeroe) UpgradesController::isExtraMoneyActive = false;
     if (IsAttacker() && MainController::IsAtHome()) DropGems();

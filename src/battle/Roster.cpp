@@ -1,5 +1,6 @@
 #include "battle/Roster.h"
 
+#include "battle/Cohort.h"
 #include "battle/CohortSoldier.h"
 
 namespace vallum::Roster {
@@ -12,7 +13,7 @@ struct Member {
 };
 
 struct Side {
-    List<CohortSoldier*> soldiers;
+    List<CohortSoldier*> soldiers, elephants;
     List<Member> members;
 };
 
@@ -27,18 +28,24 @@ Side& SideOf(CohortStance side) {
 void Join(CohortSoldier& soldier, CohortStance side) {
     Side& joined = SideOf(side);
     joined.soldiers.push_back(&soldier);
+    if (soldier.cohortParent->IsElephant()) joined.elephants.push_back(&soldier);
     joined.members.push_back({&soldier.Owner(), &soldier});
 }
 
 void Leave(CohortSoldier& soldier) {
     for (Side* side : {&attackers, &defenders}) {
         std::erase(side->soldiers, &soldier);
+        std::erase(side->elephants, &soldier);
         std::erase_if(side->members, [&](const Member& member) { return member.soldier == &soldier; });
     }
 }
 
 const List<CohortSoldier*>& Of(CohortStance side) {
     return SideOf(side).soldiers;
+}
+
+const List<CohortSoldier*>& ElephantsOf(CohortStance side) {
+    return SideOf(side).elephants;
 }
 
 CohortSoldier* Nearest(CohortStance side, Vec3 from, float range, float furthestX) {

@@ -17,6 +17,8 @@ void Leave(CohortSoldier& soldier);
 
 /// For use at once, not for keeping.
 const List<CohortSoldier*>& Of(CohortStance side);
+/// Those of them who ride elephants, in the same order.
+const List<CohortSoldier*>& ElephantsOf(CohortStance side);
 /// The nearest within `range` whose x is at most `furthestX`, or none. Of two as near, the first to have joined.
 CohortSoldier* Nearest(CohortStance side, Vec3 from, float range, float furthestX = std::numeric_limits<float>::max());
 

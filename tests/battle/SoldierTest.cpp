@@ -106,6 +106,22 @@ TEST_F(Soldiers, OnlyEnemiesPayAndTheyPayOnce) {
     EXPECT_TRUE(RunUntil([&] { return !fled; }, 60));
 }
 
+TEST_F(Soldiers, ACohortOutlivesItsSoldiersOnlyUntilTheLastHasFallen) {
+    // Only two of the template's slots are filled, and the empty ones count as fallen from the start.
+    Cohort& cohort = Spawn({kSword, Attacker, {60, 0, 0}, 2});
+    const Handle<Cohort> held = &cohort;
+    ASSERT_TRUE(RunUntil([&] { return Roster::Of(Attacker).Count() == 2; }, 10));
+    CohortSoldier &fleeing = *cohort.soldiersArray[0], &last = *cohort.soldiersArray[1];
+    // Out of sight he is marked as gone at every frame while he runs on.
+    fleeing.TryFlee(1);
+    fleeing.Owner().SetPosition({Touch_Battle::OutOfSightX() + 1, 0, 0});
+    Loop::RunFor(cohort.destroyTime + 1);
+    EXPECT_TRUE(held);
+
+    for (int twice = 0; twice < 2; ++twice) last.Hitted(5000);
+    EXPECT_TRUE(RunUntil([&] { return !held; }, cohort.destroyTime + 5));
+}
+
 /// The home screen and the invasion screen, whose camera looks at the field from the other side.
 class Flight : public Arena, public testing::WithParamInterface<WorldScreen> {
 protected:

@@ -164,11 +164,12 @@ void PhysicsWorld::MeetFollowing(Entry& entry, Entry* from, Entry* end) {
 
 void PhysicsWorld::PushApart(Entry& one, Entry& other) {
     // Boxes that overlap without their volumes touching push nothing, and their bodies need not be read.
-    if (!one.volume.Touches(other.volume)) return;
+    const Vec3 gap = one.volume.GapFrom(other.volume);
+    if (!one.volume.Touches(other.volume, gap)) return;
     const auto freeBody = [](Body* body) { return body && !body->kinematic_ ? body : nullptr; };
     Body *const a = freeBody(one.body), *const b = freeBody(other.body);
     if (!a && !b) return;
-    const Vec3 way = one.volume.WayOutOf(other.volume, (a && a->keepsHeight) || (b && b->keepsHeight));
+    const Vec3 way = one.volume.WayOutOf(other.volume, gap, (a && a->keepsHeight) || (b && b->keepsHeight));
     if (way == kZero) return;
 
     const auto push = [](Body& body, Volume& volume, Vec3 move) {

@@ -2,10 +2,8 @@
 
 namespace vallum {
 
-Vec3 Volume::WayOutOf(const Volume& other, bool sideways) const {
-    if (!Touches(other)) return kZero;
+Vec3 Volume::WayOutOf(const Volume& other, Vec3 gap, bool sideways) const {
     const float radii = radius + other.radius;
-    Vec3 gap = GapFrom(other);
     if (sideways) gap.y = 0;
     if (const float distance = glm::length(gap); distance > 1e-5f) return gap * (radii / distance - 1);
 

@@ -21,13 +21,14 @@ struct Volume {
         const Vec3 offset = center - other.center, reach = halfCore + other.halfCore;
         return offset - glm::clamp(offset, -reach, reach);
     }
-    bool Touches(const Volume& other) const {
-        const Vec3 gap = GapFrom(other);
+    bool Touches(const Volume& other) const { return Touches(other, GapFrom(other)); }
+    /// The same for the `gap` that `GapFrom` gave, which a crowd measures once for both questions.
+    bool Touches(const Volume& other, Vec3 gap) const {
         return glm::dot(gap, gap) <= (radius + other.radius) * (radius + other.radius);
     }
 
-    /// The shortest move that takes this out of `other`, or zero. With `sideways` it is level.
-    Vec3 WayOutOf(const Volume& other, bool sideways) const;
+    /// The shortest move that takes this out of `other`, which it touches across `gap`. With `sideways` it is level.
+    Vec3 WayOutOf(const Volume& other, Vec3 gap, bool sideways) const;
     /// The share of `motion` after which this first touches `other`, or none.
     std::optional<float> Sweep(Vec3 motion, const Volume& other) const;
 };
