@@ -47,13 +47,15 @@ public:
             } while (settled && !meshes_.IsSettled());
             // A renderer that draws on the processor fills the pixels of each step on its other threads while this one
             // prepares the next: the scenery while the sprites are gathered, the new snapshots while what moves is
-            // drawn. The sprites then need not wait long for their snapshots.
+            // drawn, so that the sprites need not wait long for their snapshots, and the sprites while the interface
+            // is gathered.
             glFlush();
             GatherSprites(*camera);
             batch_.Prepare();
             meshes_.DrawMoving();
             glFlush();
             batch_.Submit(camera->ViewProjection());
+            glFlush();
         } else {
             frame_->Bind();
             glClearColor(0, 0, 0, 1);
