@@ -103,30 +103,35 @@ Rect QuadBatch::Covered(const Vertex (&corners)[4]) const {
     return {box.min - kPixelMargin, box.max + kPixelMargin};
 }
 
-QuadBatch::Cells QuadBatch::CellsOf(const Rect& box) const {
+template <typename Visit>
+void QuadBatch::ForEachCell(const Rect& box, Visit&& visit) const {
     const int rows = lastRunIn_.Count() / columns_;
     const Vec2 from = glm::floor((box.min + screenPixels_ / 2.0f) / kCellPixels);
     const Vec2 to = glm::floor((box.max + screenPixels_ / 2.0f) / kCellPixels);
     // What lies off the screen covers nothing.
-    if (to.x < 0 || to.y < 0 || from.x >= columns_ || from.y >= rows) return {};
-    return {std::max(0, ToInt(from.x)), std::min(columns_ - 1, ToInt(to.x)), std::max(0, ToInt(from.y)),
-            std::min(rows - 1, ToInt(to.y))};
+    if (to.x < 0 || to.y < 0 || from.x >= columns_ || from.y >= rows) return;
+    for (int row = std::max(0, ToInt(from.y)); row <= std::min(rows - 1, ToInt(to.y)); ++row) {
+        for (int column = std::max(0, ToInt(from.x)); column <= std::min(columns_ - 1, ToInt(to.x)); ++column) {
+            visit(row * columns_ + column);
+        }
+    }
+}
+
+int QuadBatch::LatestOf(GLuint texture) const {
+    const auto latest = std::ranges::find_if(
+        latestRuns_, [&](const Latest& entry) { return entry.texture == texture && entry.state == state; });
+    return latest == latestRuns_.end() ? -1 : static_cast<int>(latest - latestRuns_.begin());
 }
 
 int QuadBatch::RunToJoin(GLuint texture, const Rect& box) const {
-    const auto latest = std::ranges::find_if(
-        latestRuns_, [&](const Latest& entry) { return entry.texture == texture && entry.state == state; });
-    if (latest == latestRuns_.end()) return -1;
-    const int run = latest->run;
+    const int latest = LatestOf(texture);
+    if (latest < 0) return -1;
+    const int run = latestRuns_[latest].run;
     if (run == runs_.Count() - 1) return run;
     if (!toPixels_ || run < barrier_ || box.min.x == -INFINITY) return -1;
-    const Cells cells = CellsOf(box);
-    for (int row = cells.bottom; row <= cells.top; ++row) {
-        for (int column = cells.left; column <= cells.right; ++column) {
-            if (lastRunIn_[row * columns_ + column] > run) return -1;
-        }
-    }
-    return run;
+    bool clear = true;
+    ForEachCell(box, [&](int cell) { clear = clear && lastRunIn_[cell] <= run; });
+    return clear ? run : -1;
 }
 
 void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
@@ -136,12 +141,10 @@ void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
     if (run < 0) {
         run = runs_.Count();
         runs_.push_back({texture, state, 0});
-        const auto latest = std::ranges::find_if(
-            latestRuns_, [&](const Latest& entry) { return entry.texture == texture && entry.state == state; });
-        if (latest == latestRuns_.end()) {
-            latestRuns_.push_back({texture, state, run});
+        if (const int latest = LatestOf(texture); latest >= 0) {
+            latestRuns_[latest].run = run;
         } else {
-            latest->run = run;
+            latestRuns_.push_back({texture, state, run});
         }
     } else if (run != runs_.Count() - 1) {
         reordered_ = true;
@@ -149,13 +152,7 @@ void QuadBatch::Add(GLuint texture, const Vertex (&corners)[4]) {
     if (box.min.x == -INFINITY) {
         barrier_ = run;
     } else if (toPixels_) {
-        const Cells cells = CellsOf(box);
-        for (int row = cells.bottom; row <= cells.top; ++row) {
-            for (int column = cells.left; column <= cells.right; ++column) {
-                int& drawnBy = lastRunIn_[row * columns_ + column];
-                drawnBy = std::max(drawnBy, run);
-            }
-        }
+        ForEachCell(box, [&](int cell) { lastRunIn_[cell] = std::max(lastRunIn_[cell], run); });
     }
     runs_[run].quads += 1;
     runOf_.push_back(run);

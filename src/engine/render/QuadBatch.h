@@ -70,14 +70,13 @@ private:
         State state;
         int run;
     };
-    /// A block of the squares of the screen, from the bottom left; none when `right` is left of `left`.
-    struct Cells {
-        int left = 0, right = -1, bottom = 0, top = -1;
-    };
-
     /// The pixels that a quad may cover, from the middle of the screen.
     Rect Covered(const Vertex (&corners)[4]) const;
-    Cells CellsOf(const Rect& box) const;
+    /// Calls `visit` with the index in `lastRunIn_` of each square of the screen that `box` touches.
+    template <typename Visit>
+    void ForEachCell(const Rect& box, Visit&& visit) const;
+    /// Where the last run of that texture in the current state is in `latestRuns_`, if it has one.
+    int LatestOf(GLuint texture) const;
     /// The run with that texture and the current state that a quad which covers `box` may join, if any: the last one,
     /// where no run after it drew.
     int RunToJoin(GLuint texture, const Rect& box) const;
