@@ -157,6 +157,47 @@ TEST(Physics, ACrowdSpreadsOutAndIsFoundWhereTheStepLeftIt) {
     }
 }
 
+TEST(Physics, BodiesThatStandInOneAnotherLeaveByTheNearestFace) {
+    struct Case {
+        std::string_view what;
+        void (*shape)(Object&);
+        float rise;
+        bool keepsHeight;
+        Vec3 parting;
+    };
+    const auto ball = [](Object& object) { object.Add<SphereCollider>(0.5f); };
+    // Its core is 0.7 high, so one that stands 0.8 above another touches it only with the rounded ends.
+    const auto capsule = [](Object& object) { object.Add<CapsuleCollider>(0.3f, 1.3f); };
+    const auto box = [](Object& object) { object.Add<BoxCollider>(kOne); };
+    const Case cases[] = {
+        {"two balls in one place", ball, 0, false, {1, 0, 0}},
+        {"a capsule on another's head", capsule, 0.8f, false, {0, 0.5f, 0}},
+        {"the same on their feet", capsule, 0.8f, true, {0.6f, 0, 0}},
+        {"a box sunk into another", box, 0.8f, false, {0, 0.2f, 0}},
+    };
+    constexpr float kLaneWidth = 10;
+    List<std::pair<Body*, Body*>> pairs;
+    for (int lane = 0; lane < std::ssize(cases); ++lane) {
+        const Case& test = cases[lane];
+        const auto add = [&](float height) {
+            Object& object = At(std::string(test.what), {0, height, kLaneWidth * static_cast<float>(lane)});
+            Body& body = object.Add<Body>();
+            body.keepsHeight = test.keepsHeight;
+            test.shape(object);
+            return &body;
+        };
+        pairs.push_back({add(0), add(test.rise)});
+    }
+
+    // One step parts them.
+    Loop::Frame(1 / 30.0f);
+    for (int lane = 0; lane < std::ssize(cases); ++lane) {
+        const auto [lower, upper] = pairs[lane];
+        const Vec3 apart = glm::abs(upper->Position() - lower->Position()) - Vec3(0, cases[lane].rise, 0);
+        EXPECT_LT(Distance(apart, cases[lane].parting), 1e-5f) << cases[lane].what;
+    }
+}
+
 TEST(Physics, AThrownBodyComesToRestOnTheGround) {
     At("ground", {0, -1, 0}).Add<BoxCollider>(Vec3(100, 2, 100));
     Object& plank = At("plank", {0, 5, 0});

@@ -12,6 +12,13 @@ namespace {
 constexpr std::size_t kPlacesAhead = 6;
 constexpr std::ptrdiff_t kMeetingsAhead = 24;
 
+/// Whether two boxes overlap along z and y, without short cuts: in a crowd one branch that is rarely taken costs less
+/// than four that cannot be foreseen.
+bool OverlapAcross(const Bounds& one, const Bounds& other) {
+    return (one.min.z <= other.max.z) & (one.max.z >= other.min.z) & (one.min.y <= other.max.y) &
+           (one.max.y >= other.min.y);
+}
+
 template <class T, class Act>
 void ForEachAhead(const std::vector<T*>& items, Act act) {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -153,10 +160,7 @@ void PhysicsWorld::SweepBetween(Layer& one, Layer& other) {
 void PhysicsWorld::MeetFollowing(Entry& entry, Entry* from, Entry* end) {
     const Bounds box = entry.box;
     for (Entry* other = from; other != end && other->box.min.x <= box.max.x; ++other) {
-        // Without short cuts: one branch that is rarely taken costs less than four that cannot be foreseen.
-        const bool overlap = (other->box.min.z <= box.max.z) & (other->box.max.z >= box.min.z) &
-                             (other->box.min.y <= box.max.y) & (other->box.max.y >= box.min.y);
-        if (!overlap) continue;
+        if (!OverlapAcross(other->box, box)) continue;
         if (entry.body && entry.body == other->body) continue;
         entry.trigger || other->trigger ? Touch(entry, *other) : PushApart(entry, *other);
     }
@@ -279,7 +283,10 @@ std::optional<Physics::RayHit> PhysicsWorld::Raycast(const Ray& ray, float lengt
 
     std::optional<Physics::RayHit> nearest;
     const auto test = [&](const Entry& entry) {
-        if (!entry.collider || !entry.box.Intersects(reach)) return;
+        // Across a crowd most boxes miss the reach, and mostly along z.
+        const Bounds& box = entry.box;
+        const bool meets = OverlapAcross(box, reach) & (box.min.x <= reach.max.x) & (box.max.x >= reach.min.x);
+        if (!meets || !entry.collider) return;
         const auto share = start.Sweep(motion, entry.volume);
         if (!share || *share == 0 || (nearest && nearest->distance <= *share * length)) return;
         nearest = {entry.collider, ray.origin + motion * *share, *share * length};

@@ -2,12 +2,8 @@
 
 namespace vallum {
 
-Vec3 Volume::WayOutOf(const Volume& other, Vec3 gap, bool sideways) const {
+Vec3 Volume::WayOutOfCore(const Volume& other, bool sideways) const {
     const float radii = radius + other.radius;
-    if (sideways) gap.y = 0;
-    if (const float distance = glm::length(gap); distance > 1e-5f) return gap * (radii / distance - 1);
-
-    // The cores overlap: leave by the nearest face.
     const Vec3 offset = center - other.center;
     const Vec3 depth = halfCore + other.halfCore + radii - glm::abs(offset);
     int axis = depth.z < depth.x ? 2 : 0;

@@ -28,9 +28,23 @@ struct Volume {
     }
 
     /// The shortest move that takes this out of `other`, which it touches across `gap`. With `sideways` it is level.
-    Vec3 WayOutOf(const Volume& other, Vec3 gap, bool sideways) const;
+    /// A crowd asks it for every push, each waiting on the one before, so the usual case is compiled into the caller.
+    Vec3 WayOutOf(const Volume& other, Vec3 gap, bool sideways) const {
+        if (sideways) gap.y = 0;
+        if (const float distance = glm::length(gap); distance > kLeastGap) {
+            return gap * ((radius + other.radius) / distance - 1);
+        }
+        return WayOutOfCore(other, sideways);
+    }
     /// The share of `motion` after which this first touches `other`, or none.
     std::optional<float> Sweep(Vec3 motion, const Volume& other) const;
+
+private:
+    /// Below this the gap has no direction to leave by.
+    static constexpr float kLeastGap = 1e-5f;
+
+    /// The way out when the cores overlap: by the nearest face.
+    Vec3 WayOutOfCore(const Volume& other, bool sideways) const;
 };
 
 }  // namespace vallum
