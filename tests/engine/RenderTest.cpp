@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -197,6 +198,43 @@ TEST(QuadBatch, DrawsQuadsOutOfOrderOnlyWhereTheyCoverNoCommonPixel) {
         return pixels;
     };
     EXPECT_EQ(draw(true), draw(false));
+}
+
+TEST(Atlas, DrawsEachPictureOfAFrameIntoItsOwnPlaceWhetherStartedAtOnceOrAtTheFlush) {
+    Screen::SetSize(320, 180);
+    Window::Open(Window::Mode::Hidden);
+    const Vec2 size(100, 4);
+    const Gl::Target target(ToInt(size.x), ToInt(size.y));
+    target.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Atlas atlas;
+    atlas.BeginFrame();
+    QuadBatch batch(atlas);
+    // More pictures than are drawn while the frame is gathered, in an order that shows any mix-up.
+    const char* fills[] = {"#f00", "#0f0", "#00f", "#0f0", "#f00", "#00f", "#00f", "#f00", "#0f0"};
+    const PackedColor white = QuadBatch::Premultiplied(Color());
+    for (int i = 0; i < std::ssize(fills); ++i) {
+        const Sprite swatch = Sprite::Define(fmt::format("test/swatch-{}", i), [fill = fills[i]] {
+            return fmt::format(R"(<svg viewBox="0 0 8 8" xmlns="http://www.w3.org/2000/svg">
+                                  <rect width="8" height="8" fill="{}"/></svg>)",
+                               fill);
+        });
+        const Region region = atlas.Exact(swatch, Vec2(8));
+        const float left = i * 10.0f, right = left + 8;
+        batch.Add(region.texture, {{{left, 0, 0}, region.uv.min, white},
+                                   {{left, size.y, 0}, {region.uv.min.x, region.uv.max.y}, white},
+                                   {{right, size.y, 0}, region.uv.max, white},
+                                   {{right, 0, 0}, {region.uv.max.x, region.uv.min.y}, white}});
+    }
+    batch.Submit(glm::ortho<float>(0, size.x, 0, size.y));
+    Picture picture{ToInt(size.x), ToInt(size.y)};
+    picture.bytes.resize(ToInt(size.x * size.y * 4));
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    for (int i = 0; i < std::ssize(fills); ++i) {
+        const int hue = fills[i][1] == 'f' ? 0 : fills[i][2] == 'f' ? 1 : 2;
+        EXPECT_EQ(HueAt(picture, {i * 10 + 4, 2}), hue) << "picture " << i;
+    }
 }
 
 }  // namespace

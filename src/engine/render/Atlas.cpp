@@ -25,6 +25,9 @@ constexpr int kMostExactSizes = 8;
 constexpr int kPixelsPerJob = 200'000;
 constexpr int kIdleFrames = 240;
 constexpr int kFramesBeforePreloads = 45;
+/// How many small pictures are drawn at once while a frame is gathered; the rest wait for `Flush`. Large ones always
+/// wait, so that no more of them are drawn together, and held in memory, than before.
+constexpr int kEarlyJobs = 4;
 
 /// A static, so that the program waits for it before the pictures are destroyed.
 std::future<Bitmap>& BackgroundBitmap() {
@@ -53,6 +56,10 @@ Vec2 Bounded(const Sprite::Data& sprite, Vec2 pixels) {
 
 }  // namespace
 
+Atlas::Atlas() = default;
+
+Atlas::~Atlas() = default;
+
 void Atlas::BeginFrame() {
     ++frame_;
     const int pageWidth = Screen::Height() > 1000 ? 4096 : 2048;
@@ -61,6 +68,8 @@ void Atlas::BeginFrame() {
         pageHeight_ = pageWidth / 2;
         FinishBackgroundJob();
         backlog_.clear();
+        drawing_.clear();
+        jobs_.clear();
         for (Sprite::Data* sprite : std::exchange(sprites_, {})) sprite->regions.clear();
         pages_.clear();
         pagesMade_ = 0;
@@ -69,7 +78,13 @@ void Atlas::BeginFrame() {
         letters_.clear();
     }
     if (frame_ % kIdleFrames == 0) DropIdleTextures();
-    if (frame_ > kFramesBeforePreloads) AdvancePreloads();
+    if (frame_ > kFramesBeforePreloads && jobs_.empty()) AdvancePreloads();
+}
+
+void Atlas::StartDrawing() {
+    while (drawing_.Count() < std::min(jobs_.Count(), kEarlyJobs) && jobs_[drawing_.Count()].rimmed) {
+        drawing_.push_back(std::async(std::launch::async, &Job::Draw, jobs_[drawing_.Count()]));
+    }
 }
 
 void Atlas::DropIdleTextures() {
@@ -110,7 +125,9 @@ Region Atlas::Exact(Sprite sprite, Vec2 pixels) {
     if (costly || data.regions.Count() >= kMostExactSizes) {
         if (Region* region = Fitting(data, pixels * 0.85f, pixels * 1.6f)) return Use(*region);
     }
-    return Add(data, pixels);
+    const Region added = Add(data, pixels);
+    StartDrawing();
+    return added;
 }
 
 Region Atlas::Near(Sprite sprite, float scale) {
@@ -120,7 +137,9 @@ Region Atlas::Near(Sprite sprite, float scale) {
     // Small pictures stay crisper between pixels when they are made somewhat too large.
     const float surplus = pixels.x * pixels.y < 200 * 200 ? 1.4f : 1;
     if (Region* region = Fitting(data, pixels * surplus * 0.78f, pixels * 1.85f)) return Use(*region);
-    return Add(data, Bounded(data, pixels * surplus));
+    const Region added = Add(data, Bounded(data, pixels * surplus));
+    StartDrawing();
+    return added;
 }
 
 Region Atlas::White() {
@@ -272,8 +291,11 @@ void Atlas::FinishBackgroundJob() {
 
 void Atlas::Flush() {
     const List<Job> jobs = std::exchange(jobs_, {});
+    List<std::future<Bitmap>> started = std::exchange(drawing_, {});
     List<Bitmap> bitmaps(jobs.size());
-    InParallel(jobs.Count(), [&](int i) { bitmaps[i] = jobs[i].Draw(); });
+    const int first = started.Count();
+    InParallel(jobs.Count() - first, [&](int i) { bitmaps[first + i] = jobs[first + i].Draw(); });
+    for (int i = 0; i < first; ++i) bitmaps[i] = started[i].get();
     for (int i = 0; i < jobs.Count(); ++i) jobs[i].Upload(bitmaps[i]);
     // The smaller levels are made here: a software renderer makes them far more slowly.
     for (const GLuint pattern : std::exchange(freshPatterns_, {})) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -34,6 +35,9 @@ public:
     enum class Book { World, Interface };
     /// Where new pictures go.
     Book book = Book::World;
+
+    Atlas();
+    ~Atlas();
 
     /// When it has grown too full it starts afresh.
     void BeginFrame();
@@ -88,6 +92,9 @@ private:
     /// smaller levels. Those of other pictures are columns: each band is drawn from the whole picture, and the detail
     /// of a landscape gathers towards its ground, so that rows would leave most of it to one thread.
     void Queue(Sprite::Data& sprite, const Place& place, bool rimmed, bool inColumns = false);
+    /// Has the small pictures that were queued drawn at once, a few at a time, while the frame goes on being gathered:
+    /// by `Flush` most of them are done.
+    void StartDrawing();
     void DropIdleTextures();
     void AdvancePreloads();
     void FinishBackgroundJob();
@@ -105,6 +112,8 @@ private:
     List<Sprite::Data*> sprites_;
     std::unordered_map<std::uint64_t, Letter> letters_;
     List<Job> jobs_;
+    /// The drawing of the first of `jobs_`, under way.
+    List<std::future<Bitmap>> drawing_;
     /// What is drawn in the background, one job at a time; the last one is under way.
     List<Job> backlog_;
 };
