@@ -82,6 +82,7 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::StartDrawing() {
+    // A rimmed picture is small and drawn whole; a large one is queued in bands, which wait for the flush.
     while (drawing_.Count() < std::min(jobs_.Count(), kEarlyJobs) && jobs_[drawing_.Count()].rimmed) {
         drawing_.push_back(std::async(std::launch::async, &Job::Draw, jobs_[drawing_.Count()]));
     }
