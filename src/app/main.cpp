@@ -43,7 +43,9 @@ void Run(bool debugGestures) {
         } else if (!events.minimized) {
             Loop::Frame(static_cast<float>(seconds));
             Guarded(Renderer::DrawFrame);
-            Window::Present();
+            // With time to spare the frame is shown at once. Otherwise the next one is gathered while its pixels are
+            // filled, and it shows in between.
+            if (Clock::now() < frameStart + Duration(1.0 / Application::TargetFrameRate())) Renderer::Show();
         }
         last = events;
     }

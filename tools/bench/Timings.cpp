@@ -17,10 +17,8 @@ Timings Timings::Take(const std::function<void()>& play, bool drawn) {
     Timings timings;
     Clock::time_point start = Clock::now();
     Hands::SetAfterFrame([&] {
-        if (drawn) {
-            Renderer::DrawFrame();
-            Renderer::Finish();
-        }
+        // As in a game that cannot keep up: each frame is shown once the next one is gathered.
+        if (drawn) Renderer::DrawFrame();
         const Clock::time_point now = Clock::now();
         timings.times_.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(start, now)).count());
     });

@@ -34,44 +34,82 @@ public:
         return keeper.pipeline;
     }
 
-    void Draw(bool settled) {
+    /// Collects all that the frame shows, which is the processor's work alone: a renderer that draws on the processor
+    /// meanwhile goes on filling the pixels of the frame before.
+    void Gather() {
+        Animator::PoseAll();
+        atlas_.BeginFrame();
+        camera_ = Camera::Main();
+        if (camera_) {
+            atlas_.book = Atlas::Book::World;
+            GatherSprites(*camera_);
+        }
+        atlas_.book = Atlas::Book::Interface;
+        toPixels_ = glm::ortho<float>(0, Screen::Width(), 0, Screen::Height());
+        interface_.SeeThrough(toPixels_, Screen::Size());
+        Painter painter(interface_);
+        if (drawOverlay) Guarded([&] { drawOverlay(painter); });
+    }
+
+    /// Hands what was gathered to the graphics card.
+    void Submit(bool settled) {
         if (!frame_ || frame_->width != Screen::Width() || frame_->height != Screen::Height()) {
             frame_.emplace(Screen::Width(), Screen::Height());
         }
-        Animator::PoseAll();
-        atlas_.BeginFrame();
-        atlas_.book = Atlas::Book::World;
-        if (const Camera* camera = Camera::Main()) {
+        if (camera_) {
+            atlas_.book = Atlas::Book::World;
             do {
-                meshes_.DrawStill(*camera, *frame_);
+                meshes_.DrawStill(*camera_, *frame_);
             } while (settled && !meshes_.IsSettled());
             // A renderer that draws on the processor fills the pixels of each step on its other threads while this one
-            // prepares the next: the scenery while the sprites are gathered, the new snapshots while what moves is
-            // drawn, so that the sprites need not wait long for their snapshots, and the sprites while the interface
-            // is gathered.
+            // prepares the next: the scenery while the new snapshots are drawn into their pages, those while what
+            // moves is handed over, and the sprites while the interface is.
             glFlush();
-            GatherSprites(*camera);
-            batch_.Prepare();
+            world_.Prepare();
             meshes_.DrawMoving();
             glFlush();
-            batch_.Submit(camera->ViewProjection());
+            world_.Submit(camera_->ViewProjection());
             glFlush();
         } else {
             frame_->Bind();
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-
         glDisable(GL_DEPTH_TEST);
         atlas_.book = Atlas::Book::Interface;
-        const glm::mat4 toPixels = glm::ortho<float>(0, frame_->width, 0, frame_->height);
-        batch_.SeeThrough(toPixels, Screen::Size());
-        Painter painter(batch_);
-        if (drawOverlay) Guarded([&] { drawOverlay(painter); });
-        batch_.Submit(toPixels);
+        interface_.Submit(toPixels_);
+        glFlush();
     }
 
-    const Gl::Target& Frame() const { return *frame_; }
+    /// Gathers a frame while the pixels of the one before are filled, shows that one, and hands the new one over.
+    void Draw(bool settled) {
+        Gather();
+        Show();
+        Submit(settled);
+        pending_ = true;
+    }
+
+    /// Puts the frame that was handed over last into the window, once its pixels are done.
+    void Show() {
+        if (!std::exchange(pending_, false)) return;
+        if (Window::IsHidden()) return glFinish();
+        frame_->CopyTo(0, GL_COLOR_BUFFER_BIT);
+        Window::Present();
+    }
+
+    /// Reads the frame that was handed over last, which is then never shown.
+    Picture Read() {
+        pending_ = false;
+        Picture picture{frame_->width, frame_->height};
+        const int stride = picture.width * 4;
+        picture.bytes.resize(static_cast<std::size_t>(stride) * picture.height);
+        glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+        const auto row = [&](int y) { return picture.bytes.begin() + y * stride; };
+        for (int y = 0; y < picture.height / 2; ++y) {
+            std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+        }
+        return picture;
+    }
 
 private:
     struct Entry {
@@ -100,8 +138,8 @@ private:
         });
         std::sort(entries_.begin(), entries_.end());
 
-        batch_.SeeThrough(toClipSpace, Screen::Size());
-        WorldPainter painter(batch_, camera);
+        world_.SeeThrough(toClipSpace, Screen::Size());
+        WorldPainter painter(world_, camera);
         for (const auto stage : {&Drawable::DrawOnGround, &Drawable::Draw}) {
             for (const Entry& entry : entries_) {
                 painter.additive = 0;
@@ -111,10 +149,14 @@ private:
     }
 
     Atlas atlas_;
-    QuadBatch batch_{atlas_};
+    QuadBatch world_{atlas_}, interface_{atlas_};
     MeshPass meshes_{atlas_};
     std::optional<Gl::Target> frame_;
     List<Entry> entries_;
+    const Camera* camera_ = nullptr;
+    glm::mat4 toPixels_{1};
+    /// Whether the frame in `frame_` has been handed over but not yet shown.
+    bool pending_ = false;
 };
 
 }  // namespace
@@ -138,9 +180,11 @@ void SetOverlay(std::function<void(Painter&)> overlay) {
 }
 
 void DrawFrame() {
-    Pipeline& pipeline = Pipeline::Get();
-    pipeline.Draw(false);
-    if (!Window::IsHidden()) pipeline.Frame().CopyTo(0, GL_COLOR_BUFFER_BIT);
+    Pipeline::Get().Draw(false);
+}
+
+void Show() {
+    Pipeline::Get().Show();
 }
 
 void Finish() {
@@ -150,13 +194,7 @@ void Finish() {
 Picture Capture() {
     Pipeline& pipeline = Pipeline::Get();
     pipeline.Draw(true);
-    Picture picture{pipeline.Frame().width, pipeline.Frame().height};
-    const int stride = picture.width * 4;
-    picture.bytes.resize(static_cast<std::size_t>(stride) * picture.height);
-    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-    const auto row = [&](int y) { return picture.bytes.begin() + y * stride; };
-    for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
-    return picture;
+    return pipeline.Read();
 }
 
 }  // namespace Renderer

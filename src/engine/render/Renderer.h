@@ -26,9 +26,13 @@ namespace Renderer {
 /// Sets what draws the interface.
 void SetOverlay(std::function<void(Painter&)> overlay);
 
-/// Draws a frame; `Window::Present` then shows it.
+/// Gathers a frame and hands it over to be drawn. The frame before is shown in between, unless `Show` has shown it: a
+/// game that cannot keep up thus gathers each frame while the pixels of the one before are still being filled, and
+/// shows it only a few milliseconds later.
 void DrawFrame();
-/// Waits until the frame has really been drawn.
+/// Shows the frame that was drawn last, once its pixels are done, unless it is shown already.
+void Show();
+/// Waits until all that was handed over has really been drawn.
 void Finish();
 
 /// Draws a frame, as it looks once the camera has come to rest.
