@@ -30,6 +30,18 @@ void main() {
 #endif
 })";
 
+/// What every batch draws with. A renderer that draws on the processor compiles each program anew for every state it
+/// meets, so the batches share them: once for all, and never destroyed, since the context takes them with it.
+struct Programs {
+    Gl::Program plain{kVertexShader, kFragmentShader};
+    Gl::Program grey{kVertexShader, std::string("#define GREY") + kFragmentShader};
+};
+
+const Programs& Shared() {
+    static const Programs* const programs = new Programs;
+    return *programs;
+}
+
 /// A software renderer fills one portion on its other threads while it is handed the next.
 void DrawQuads(int first, int end) {
     constexpr int kPortion = 1800;
@@ -57,10 +69,7 @@ void ApplyClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-QuadBatch::QuadBatch(Atlas& pictures)
-    : atlas(pictures),
-      plain_(kVertexShader, kFragmentShader),
-      grey_(kVertexShader, std::string("#define GREY") + kFragmentShader) {
+QuadBatch::QuadBatch(Atlas& pictures) : atlas(pictures) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -201,7 +210,7 @@ void QuadBatch::Submit(const glm::mat4& toClipSpace) {
     for (int i = 0; i < runs_.Count(); ++i) {
         const Run& run = runs_[i];
         if (i == 0 || run.state != runs_[i - 1].state) {
-            const Gl::Program& program = run.state.greyed ? grey_ : plain_;
+            const Gl::Program& program = run.state.greyed ? Shared().grey : Shared().plain;
             program.Use();
             program.Set("toClipSpace", toClipSpace);
             ApplyClip(run.state.clip);

@@ -81,7 +81,6 @@ private:
     /// where no run after it drew.
     int RunToJoin(GLuint texture, const Rect& box) const;
 
-    Gl::Program plain_, grey_;
     Gl::VertexArray layout_;
     Gl::Buffer vertexBuffer_, indexBuffer_;
     int indexedQuads_ = 0;
