@@ -34,6 +34,37 @@ public:
         return keeper.pipeline;
     }
 
+    /// Gathers a frame while the pixels of the one before are filled, shows that one, and hands the new one over.
+    void Draw(bool settled) {
+        Gather();
+        Show();
+        Submit(settled);
+        pending_ = true;
+    }
+
+    /// Puts the frame that was handed over last into the window, once its pixels are done.
+    void Show() {
+        if (!std::exchange(pending_, false)) return;
+        if (Window::IsHidden()) return glFinish();
+        frame_->CopyTo(0, GL_COLOR_BUFFER_BIT);
+        Window::Present();
+    }
+
+    /// Reads the frame that was handed over last, which is then never shown.
+    Picture Read() {
+        pending_ = false;
+        Picture picture{frame_->width, frame_->height};
+        const int stride = picture.width * 4;
+        picture.bytes.resize(static_cast<std::size_t>(stride) * picture.height);
+        glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+        const auto row = [&](int y) { return picture.bytes.begin() + y * stride; };
+        for (int y = 0; y < picture.height / 2; ++y) {
+            std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+        }
+        return picture;
+    }
+
+private:
     /// Collects all that the frame shows, which is the processor's work alone: a renderer that draws on the processor
     /// meanwhile goes on filling the pixels of the frame before.
     void Gather() {
@@ -81,37 +112,6 @@ public:
         glFlush();
     }
 
-    /// Gathers a frame while the pixels of the one before are filled, shows that one, and hands the new one over.
-    void Draw(bool settled) {
-        Gather();
-        Show();
-        Submit(settled);
-        pending_ = true;
-    }
-
-    /// Puts the frame that was handed over last into the window, once its pixels are done.
-    void Show() {
-        if (!std::exchange(pending_, false)) return;
-        if (Window::IsHidden()) return glFinish();
-        frame_->CopyTo(0, GL_COLOR_BUFFER_BIT);
-        Window::Present();
-    }
-
-    /// Reads the frame that was handed over last, which is then never shown.
-    Picture Read() {
-        pending_ = false;
-        Picture picture{frame_->width, frame_->height};
-        const int stride = picture.width * 4;
-        picture.bytes.resize(static_cast<std::size_t>(stride) * picture.height);
-        glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-        const auto row = [&](int y) { return picture.bytes.begin() + y * stride; };
-        for (int y = 0; y < picture.height / 2; ++y) {
-            std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
-        }
-        return picture;
-    }
-
-private:
     struct Entry {
         int order;
         float nearness;
