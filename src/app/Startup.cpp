@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
@@ -40,6 +42,10 @@ bool ApplySize(const std::string& size) {
 }  // namespace
 
 Startup::Startup(CLI::App& commandLine) : commandLine_(commandLine) {
+    // Large pictures are drawn on several threads, each into an allocator arena of its own. Once one was freed, the
+    // allocator would keep the next ones in its arenas rather than give them back at once; with a fixed threshold
+    // every block of a megabyte or more goes back when it is freed, and the peak is some ten megabytes lower.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     commandLine
         .add_option("--data-dir", dataFolder_, "Where progress and settings live (default: $XDG_DATA_HOME/vallum)")
         ->type_name("DIR");
