@@ -136,6 +136,48 @@ TEST(Scene, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(Distance(child.Position(), {2, 2, 3}), 1e-4f);
 }
 
+// Poses are worked out when read, and a move marks stale only what was read since; whatever was read or not, each
+// read after a move finds where the object stands now.
+TEST(Scene, EveryReadAfterAMoveFindsTheNewPose) {
+    Object& root = Object::Create("root");
+    Object& a = root.AddChild("a", kRight);
+    Object& a1 = a.AddChild("a1", kRight);
+    Object& b = root.AddChild("b", kForward);
+    const auto expected = [](const Object& object) {
+        Vec3 sum{0};
+        for (Handle<const Object> at = &object; at; at = at->Parent()) sum += at->LocalPosition();
+        return sum;
+    };
+    const struct {
+        Object* moved;
+        List<Object*> read;
+    } steps[] = {
+        {&root, {&a1}},      // a grandchild, through its stale parent
+        {&root, {&b}},       // a child beside one that was read
+        {&a, {&a1}},         // below a move in the middle
+        {&root, {&root}},    // the top alone
+        {&root, {&a1, &b}},  // all below the top, which was read alone
+        {&a1, {&a}},         // the parent of what moved
+        {&root, {&a1}},      // what moved, read only after its parent moved too
+    };
+    for (const auto& [moved, read] : steps) {
+        moved->SetLocalPosition(moved->LocalPosition() + kUp);
+        for (const Object* object : read) EXPECT_EQ(object->Position(), expected(*object)) << object->name;
+    }
+
+    // One that was read leaves, for another parent and then for good.
+    a1.SetParent(&b, false);
+    a.SetLocalPosition(a.LocalPosition() + kUp);
+    EXPECT_EQ(a1.Position(), expected(a1));
+    b.SetLocalPosition(b.LocalPosition() + kUp);
+    EXPECT_EQ(a1.Position(), expected(a1));
+    Destroy(&a1);
+    Object& b1 = b.AddChild("b1", kRight);
+    EXPECT_EQ(b1.Position(), expected(b1));
+    b.SetLocalPosition(b.LocalPosition() + kUp);
+    EXPECT_EQ(b1.Position(), expected(b1));
+}
+
 struct Sleeper : Behaviour {
     Routine Nap(const char* word) {
         co_await UnscaledSeconds(0.5f);

@@ -128,7 +128,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     const Vec3 position = Position(), scale = WorldScale();
     const Quat rotation = Rotation();
 
-    std::erase(Siblings(), this);
+    LeaveSiblings();
     parent_ = parent;
     Siblings().push_back(this);
     ++World::Get().treeVersion_;
@@ -153,9 +153,19 @@ void Object::SetSiblingIndex(int index) {
     ++World::Get().treeVersion_;
 }
 
-void Object::MarkPoseStale() {
+void Object::MarkPoseStale() const {
     if (std::exchange(poseStale_, true)) return;
-    for (Object* child : children_) child->MarkPoseStale();
+    const Object* const fresh = std::exchange(freshChild_, nullptr);
+    if (std::exchange(freshChildren_, false)) {
+        for (const Object* child : children_) child->MarkPoseStale();
+    } else if (fresh) {
+        fresh->MarkPoseStale();
+    }
+}
+
+void Object::LeaveSiblings() {
+    if (parent_ && parent_->freshChild_ == this) parent_->freshChild_ = nullptr;
+    std::erase(Siblings(), this);
 }
 
 void Object::RefreshPose() const {
@@ -166,6 +176,11 @@ void Object::RefreshPose() const {
     if (parent_) {
         matrix_ = parent_->Matrix() * matrix_;
         rotation_ = parent_->rotation_ * rotation_;
+        if (!parent_->freshChild_) {
+            parent_->freshChild_ = this;
+        } else if (parent_->freshChild_ != this) {
+            parent_->freshChildren_ = true;
+        }
     }
     poseStale_ = false;
 }

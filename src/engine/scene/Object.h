@@ -24,6 +24,10 @@ class alignas(64) Object final : public Entity, public InScenePool {
     bool active_ = true;
     bool kept_ = false;
     bool dying_ = false;
+    /// Set when more than one child has worked out its pose since this one's last changed.
+    mutable bool freshChildren_ = false;
+    /// The child that has, if only one has. All others are stale still, and need not be marked again.
+    mutable const Object* freshChild_ = nullptr;
     Object* parent_ = nullptr;
     Vec3 localPosition_{0};
     Vec3 origin_{0};
@@ -165,8 +169,10 @@ private:
     void VisitBehaviours(const std::function<void(Behaviour&)>& visit) const;
     List<Object*>& Siblings() const;
     void RefreshActive();
-    void MarkPoseStale();
+    void MarkPoseStale() const;
     void RefreshPose() const;
+    /// Takes it out of its parent's children, or out of the world's top.
+    void LeaveSiblings();
 
     List<Object*> children_;
     List<std::unique_ptr<Behaviour>> behaviours_;

@@ -153,7 +153,7 @@ void World::Destroy(Object& object) {
     }
     if (!object.Alive()) return;
 
-    std::erase(object.Siblings(), &object);
+    object.LeaveSiblings();
     Bury(object);
     ++treeVersion_;
 }
