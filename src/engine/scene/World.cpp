@@ -160,6 +160,9 @@ void World::Destroy(Object& object) {
 
 void World::Bury(Object& object) {
     for (Object* child : std::exchange(object.children_, {})) Bury(*child);
+    // A move of a dead object, through a pointer kept somewhere, then reaches none of its former children.
+    object.freshChild_ = nullptr;
+    object.freshChildren_ = false;
     for (int i = 0; i < object.behaviours_.Count(); ++i) {
         Retire(*object.behaviours_[i]);
         object.behaviours_[i]->EndLife();
