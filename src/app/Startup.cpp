@@ -46,6 +46,11 @@ Startup::Startup(CLI::App& commandLine) : commandLine_(commandLine) {
     // allocator would keep the next ones in its arenas rather than give them back at once; with a fixed threshold
     // every block of a megabyte or more goes back when it is freed, and the peak is some ten megabytes lower.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A fixed threshold also fixes the one for trimming at its smallest, and the renderer frees and takes again a few
+    // megabytes of small blocks every frame: the top of the heap was given back and faulted in anew each time, which
+    // cost the window's thread about a tenth of its time while the camera moves. Pictures are trimmed explicitly
+    // once drawn (`ReturnFreedMemory`).
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     commandLine
         .add_option("--data-dir", dataFolder_, "Where progress and settings live (default: $XDG_DATA_HOME/vallum)")
         ->type_name("DIR");
