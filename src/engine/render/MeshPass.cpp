@@ -163,27 +163,31 @@ void MeshPass::GatherItems(List<Item>& scenery, List<Item>& moving) {
         return std::tuple(std::string_view(item.model->name), item.matrix[3].x, item.matrix[3].y, item.matrix[3].z);
     });
     std::erase_if(models_, [&](const auto& entry) { return frame_ - entry.second.lastUse > kIdleFrames; });
-    atlas_.Flush();
 }
 
 bool MeshPass::IsSettled() const {
     return scenery_.empty() || samples_ >= kSamples;
 }
 
-void MeshPass::DrawStill(const Camera& camera, const Gl::Target& target) {
-    const bool first = frame_++ == 0;
-    List<Item> scenery;
+void MeshPass::Gather(const Camera& camera) {
+    ++frame_;
+    gathered_.clear();
     moving_.clear();
-    GatherItems(scenery, moving_);
-    const Lighting lighting = GatherLights();
-    const View view{
-        camera.ViewProjection(), camera.Owner().Position(), {target.width, target.height}, camera.background};
+    GatherItems(gathered_, moving_);
+    gatheredLighting_ = GatherLights();
+    gatheredView_ = {camera.ViewProjection(), camera.Owner().Position(), Vec2(0), camera.background};
+}
+
+void MeshPass::DrawStill(const Gl::Target& target) {
+    atlas_.Flush();
+    View view = gatheredView_;
+    view.pixels = {target.width, target.height};
 
     glEnable(GL_DEPTH_TEST);
-    const bool sameWorld = !first && scenery == scenery_ && lighting == lighting_;
+    const bool sameWorld = std::exchange(drawn_, true) && gathered_ == scenery_ && gatheredLighting_ == lighting_;
     if (!sameWorld) {
-        scenery_ = std::move(scenery);
-        lighting_ = lighting;
+        scenery_ = gathered_;
+        lighting_ = gatheredLighting_;
         DrawShadowMap();
     }
     target.Bind();

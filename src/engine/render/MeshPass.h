@@ -19,8 +19,11 @@ class MeshPass {
 public:
     explicit MeshPass(Atlas& atlas);
 
-    /// Replaces all that is in the target, depth too, with the scenery: all that stands still.
-    void DrawStill(const Camera& camera, const Gl::Target& target);
+    /// Collects the meshes that the camera sees and the lights. It draws nothing, so a renderer that draws on the
+    /// processor can go on filling the pixels of the frame before meanwhile.
+    void Gather(const Camera& camera);
+    /// Replaces all that is in the target, depth too, with the scenery that was gathered: all that stands still.
+    void DrawStill(const Gl::Target& target);
     /// Draws what moves over the scenery that was drawn last, into the target that is bound.
     void DrawMoving();
     /// Whether more frames of the same view would look no better.
@@ -87,9 +90,11 @@ private:
     std::map<std::string, Model> models_;
     std::int64_t frame_ = 0;
 
-    List<Item> scenery_, moving_;
-    Lighting lighting_;
-    View view_;
+    List<Item> gathered_, scenery_, moving_;
+    Lighting gatheredLighting_, lighting_;
+    View gatheredView_, view_;
+    /// Whether the scenery has been drawn at all.
+    bool drawn_ = false;
     Gl::Texture shadowMap_;
     Gl::Framebuffer shadowFramebuffer_;
     glm::mat4 toShadowMap_{0};

@@ -74,6 +74,7 @@ private:
         if (camera_) {
             atlas_.book = Atlas::Book::World;
             GatherSprites(*camera_);
+            meshes_.Gather(*camera_);
         }
         atlas_.book = Atlas::Book::Interface;
         toPixels_ = glm::ortho<float>(0, Screen::Width(), 0, Screen::Height());
@@ -90,7 +91,7 @@ private:
         if (camera_) {
             atlas_.book = Atlas::Book::World;
             do {
-                meshes_.DrawStill(*camera_, *frame_);
+                meshes_.DrawStill(*frame_);
             } while (settled && !meshes_.IsSettled());
             // A renderer that draws on the processor fills the pixels of each step on its other threads while this one
             // prepares the next: the scenery while the new snapshots are drawn into their pages, those while what
