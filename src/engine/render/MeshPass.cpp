@@ -299,20 +299,24 @@ void MeshPass::DrawShadowMap() {
 void MeshPass::DrawItems(const List<Item>& items, const View& view) {
     if (items.empty()) return;
     Share(view);
-    // Each layer goes to the rasterizer as soon as it is sent: a renderer that draws on the processor then fills the
-    // pixels of one layer on its other threads while this one prepares the triangles of the next.
+    // Each layer of the scenery goes to the rasterizer as soon as it is sent: a renderer that draws on the processor
+    // then fills the pixels of one layer on its other threads while this one prepares the triangles of the next. What
+    // moves is too little for that to pay: each batch ends with all those threads waiting for the slowest of them.
+    const auto layerDone = [&] {
+        if (&items == &scenery_) glFlush();
+    };
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     DrawLayer(items, view, Layer::Solid);
-    glFlush();
+    layerDone();
     DrawLayer(items, view, Layer::Ground);
-    glFlush();
+    layerDone();
 
     Gl::BlendPremultiplied();
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
     DrawLayer(items, view, Layer::Decal);
-    glFlush();
+    layerDone();
     DrawLayer(items, view, Layer::Ink);
     glDepthMask(true);
 }
