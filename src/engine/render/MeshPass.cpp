@@ -204,12 +204,12 @@ void MeshPass::DrawStill(const Gl::Target& target) {
 
 void MeshPass::DrawMoving() {
     glEnable(GL_DEPTH_TEST);
-    DrawItems(moving_, view_);
+    DrawItems(moving_, view_, false);
 }
 
 void MeshPass::DrawScenery(const View& view) {
     Clear(view.background);
-    DrawItems(scenery_, view);
+    DrawItems(scenery_, view, true);
 }
 
 void MeshPass::Refine(const Gl::Target& target) {
@@ -296,14 +296,11 @@ void MeshPass::DrawShadowMap() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void MeshPass::DrawItems(const List<Item>& items, const View& view) {
+void MeshPass::DrawItems(const List<Item>& items, const View& view, bool layerByLayer) {
     if (items.empty()) return;
     Share(view);
-    // Each layer of the scenery goes to the rasterizer as soon as it is sent: a renderer that draws on the processor
-    // then fills the pixels of one layer on its other threads while this one prepares the triangles of the next. What
-    // moves is too little for that to pay: each batch ends with all those threads waiting for the slowest of them.
     const auto layerDone = [&] {
-        if (&items == &scenery_) glFlush();
+        if (layerByLayer) glFlush();
     };
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);

@@ -78,7 +78,10 @@ private:
     /// Puts the kept scenery, depth too, into the target. It is drawn rather than copied, so that a renderer that draws
     /// on the processor shares the work among its threads.
     void Restore(const Gl::Target& target) const;
-    void DrawItems(const List<Item>& items, const View& view);
+    /// With `layerByLayer`, each layer goes to the rasterizer as soon as it is sent: a renderer that draws on the
+    /// processor then fills the pixels of one layer on its other threads while this one prepares the triangles of the
+    /// next. That pays for the scenery only: each batch ends with all those threads waiting for the slowest of them.
+    void DrawItems(const List<Item>& items, const View& view, bool layerByLayer);
     void DrawLayer(const List<Item>& items, const View& view, Mesh::Layer layer);
     /// Sets what all items seen in that view share.
     void Share(const View& view) const;
