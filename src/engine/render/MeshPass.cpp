@@ -1,6 +1,5 @@
 #include "engine/render/MeshPass.h"
 
-#include <future>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -126,21 +125,23 @@ MeshPass::Lighting MeshPass::GatherLights() {
     return lighting;
 }
 
-void MeshPass::BuildMissingModels() {
-    List<const MeshRenderer*> missing;
+void MeshPass::StartBuilding() {
     MeshRenderer::ForEachRunning([&](const MeshRenderer& renderer) {
-        if (models_.contains(renderer.Name())) return;
-        if (std::ranges::count(missing, renderer.Name(), &MeshRenderer::Name) == 0) missing.push_back(&renderer);
+        if (models_.contains(renderer.Name()) || building_.contains(renderer.Name())) return;
+        building_.emplace(renderer.Name(), std::async(std::launch::async, renderer.MeshBuild()));
     });
-    List<std::future<Mesh>> meshes;
-    for (const MeshRenderer* renderer : missing)
-        meshes.push_back(std::async(std::launch::async, &MeshRenderer::BuildMesh, renderer));
-    for (int i = 0; i < missing.Count(); ++i) {
+}
+
+void MeshPass::BuildMissingModels() {
+    StartBuilding();
+    if (building_.empty()) return;
+    for (auto& [name, building] : building_) {
         Mesh mesh;
-        Guarded([&] { mesh = meshes[i].get(); });
-        models_.try_emplace(missing[i]->Name(), missing[i]->Name(), mesh, atlas_);
+        Guarded([&] { mesh = building.get(); });
+        models_.try_emplace(name, name, mesh, atlas_);
     }
-    if (!missing.empty()) ReturnFreedMemory();
+    building_.clear();
+    ReturnFreedMemory();
 }
 
 void MeshPass::GatherItems(List<Item>& scenery, List<Item>& moving) {

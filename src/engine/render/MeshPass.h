@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,9 @@ class MeshPass {
 public:
     explicit MeshPass(Atlas& atlas);
 
+    /// Starts building, on other threads, the models that running renderers lack, so that the rest of the frame can
+    /// be gathered meanwhile. `Gather` waits for them.
+    void StartBuilding();
     /// Collects the meshes that the camera sees and the lights. It draws nothing, so a renderer that draws on the
     /// processor can go on filling the pixels of the frame before meanwhile.
     void Gather(const Camera& camera);
@@ -91,6 +95,7 @@ private:
     Gl::Program plain_, patterned_, ink_, depthOnly_, copy_, restore_;
     Gl::VertexArray noVertices_;
     std::map<std::string, Model> models_;
+    std::map<std::string, std::future<Mesh>> building_;
     std::int64_t frame_ = 0;
 
     List<Item> gathered_, scenery_, moving_;

@@ -29,6 +29,10 @@ public:
 
     const std::string& Name() const { return name_; }
     Mesh BuildMesh() const { return MeshBuilder::Build(model_); }
+    /// Builds the mesh later, on any thread, even once this renderer is gone.
+    std::function<Mesh()> MeshBuild() const {
+        return [model = model_] { return MeshBuilder::Build(model); };
+    }
 
 private:
     std::string name_;

@@ -68,9 +68,11 @@ private:
     /// Collects all that the frame shows, which is the processor's work alone: a renderer that draws on the processor
     /// meanwhile goes on filling the pixels of the frame before.
     void Gather() {
+        camera_ = Camera::Main();
+        // A new scene's models are built while its sprites are gathered.
+        if (camera_) meshes_.StartBuilding();
         Animator::PoseAll();
         atlas_.BeginFrame();
-        camera_ = Camera::Main();
         if (camera_) {
             atlas_.book = Atlas::Book::World;
             GatherSprites(*camera_);
