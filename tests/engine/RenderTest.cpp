@@ -120,6 +120,32 @@ TEST(Renderer, MeshesHideSpritesAndCastShadowsAndTheOverlayCoversAll) {
     EXPECT_EQ(HueAt(picture, camera.WorldToScreen({-0.5f, 1, 1.5f})), 2) << "the kept scenery is out of date";
 }
 
+TEST(Renderer, AMeshThatMovesAwayLeavesNoDepthBehind) {
+    Screen::SetSize(320, 180);
+    const Camera& camera = AddCamera({0, 6, -8}, {35, 0, 0});
+    Object::Create("ground")
+        .Add<MeshRenderer>("ground",
+                           [](MeshBuilder m) {
+                               m.On(Mesh::Layer::Ground).Box(-kUp, {30, 1, 30}, Color::Green());
+                           })
+        .scenery = true;
+    Object& tower = Object::Create("tower");
+    tower.Add<MeshRenderer>("tower", [](MeshBuilder m) { m.Box(kZero, {2, 6, 2}, Color::Red()); });
+    const Vec3 card(0, 1, 2);
+    Object& cardObject = Object::Create("card");
+    cardObject.SetPosition(card);
+    cardObject.Add<SpriteRenderer>(Sprite::White(), 2).color = {0, 0, 1};
+    Loop::Frame(0.1f);
+
+    // Once the scenery is kept, each frame puts back only the depth that moved.
+    for (int round = 0; round < 2; ++round) {
+        tower.SetPosition(kZero);
+        EXPECT_EQ(HueAt(Renderer::Capture(), camera.WorldToScreen(card)), 0);
+        tower.SetPosition({6, 0, 0});
+        EXPECT_EQ(HueAt(Renderer::Capture(), camera.WorldToScreen(card)), 2) << "the tower's depth stayed";
+    }
+}
+
 /// A long shadow: a row of overlapping soft patches, drawn as one picture or patch by patch.
 class Shadows : public Drawable {
 public:

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/ext/matrix_float4x4.hpp>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -72,6 +73,9 @@ public:
     void Set(const char* name, Vec3 value) const { glUniform3f(Find(name), value.x, value.y, value.z); }
     void Set(const char* name, Color value) const { glUniform4f(Find(name), value.r, value.g, value.b, value.a); }
     void Set(const char* name, const glm::mat4& value) const { glUniformMatrix4fv(Find(name), 1, false, &value[0][0]); }
+    void Set(const char* name, std::span<const glm::vec4> values) const {
+        glUniform4fv(Find(name), static_cast<GLsizei>(values.size()), &values[0][0]);
+    }
 
 private:
     /// Remembers each location: a driver's look-up by name is slow next to the call that sets a value.

@@ -1,5 +1,7 @@
 #include "engine/render/MeshPass.h"
 
+#include <fmt/format.h>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,6 +25,8 @@ constexpr int kKeptDepthUnit = 2;
 /// How far the shadows are shifted between samples, in pixels of the shadow map.
 constexpr float kShadowSoftness = 3;
 constexpr int kIdleFrames = 3600;
+/// The side of the squares in which the depth that the meshes which move change is put back, in pixels.
+constexpr int kMovedSquare = 32;
 /// Within a pixel. The first one is the frame as it looks while the camera moves.
 const Vec2 kSampleShifts[] = {{0, 0},         {0.31f, 0.06f},  {-0.19f, -0.31f}, {-0.31f, 0.31f},
                               {0.19f, 0.44f}, {0.44f, -0.38f}, {-0.44f, -0.06f}, {0.06f, -0.19f}};
@@ -30,6 +34,23 @@ constexpr int kSamples = std::size(kSampleShifts);
 
 Vec3 CornerOf(const Bounds& box, int corner) {
     return box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2);
+}
+
+/// The squares of `kMovedSquare` pixels, from the first to one past the last, within which a box can be drawn on a
+/// target of that size: all of them when the box reaches behind the eye.
+std::pair<glm::ivec2, glm::ivec2> SquaresOf(const Bounds& box, const glm::mat4& toClipSpace, Vec2 pixels) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 seen = toClipSpace * glm::vec4(CornerOf(box, corner), 1);
+        if (seen.w < 1e-4f) return {glm::ivec2(0), glm::ceil(pixels / float(kMovedSquare))};
+        const Vec2 at = (Vec2(seen) / seen.w * 0.5f + 0.5f) * pixels;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    // A pixel is drawn when its centre lies within; one more on each side leaves room for rounding.
+    low = glm::clamp(low - 1.0f, Vec2(0), pixels);
+    high = glm::clamp(high + 1.0f, Vec2(0), pixels);
+    return {glm::floor(low / float(kMovedSquare)), glm::ceil(high / float(kMovedSquare))};
 }
 
 bool IsInView(const Bounds& box, const glm::mat4& toClipSpace) {
@@ -96,7 +117,10 @@ MeshPass::MeshPass(Atlas& atlas)
       ink_(MeshShaders::kInkVertex, MeshShaders::kInkFragment),
       depthOnly_(MeshShaders::kDepthVertex, MeshShaders::kDepthFragment),
       copy_(MeshShaders::kCopyVertex, MeshShaders::kCopyFragment),
-      restore_(MeshShaders::kCopyVertex, MeshShaders::kRestoreFragment) {
+      restore_(MeshShaders::kCopyVertex, MeshShaders::kRestoreFragment),
+      restoreColor_(MeshShaders::kCopyVertex, MeshShaders::kRestoreColorFragment),
+      restoreDepth_(fmt::format("#define AREAS {}\n{}", MeshShaders::kMaxAreas, MeshShaders::kAreasVertex),
+                    MeshShaders::kRestoreDepthFragment) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     shadowMap_ = Gl::MakeTexture(GL_DEPTH_COMPONENT16, kShadowMapWidth, kShadowMapHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -206,9 +230,11 @@ void MeshPass::DrawStill(const Gl::Target& target) {
 void MeshPass::DrawMoving() {
     glEnable(GL_DEPTH_TEST);
     DrawItems(moving_, view_, false);
+    NoteMovedDepth(moving_, view_);
 }
 
 void MeshPass::DrawScenery(const View& view) {
+    depthKeptIn_ = 0;
     Clear(view.background);
     DrawItems(scenery_, view, true);
 }
@@ -241,24 +267,91 @@ void MeshPass::Refine(const Gl::Target& target) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void MeshPass::Restore(const Gl::Target& target) const {
+void MeshPass::Restore(const Gl::Target& target) {
     target.Bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_ALWAYS);
-    restore_.Use();
-    restore_.Set("depth", kKeptDepthUnit);
     glActiveTexture(GL_TEXTURE0 + kKeptDepthUnit);
     glBindTexture(GL_TEXTURE_2D, average_->depth);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, average_->color);
     glBindVertexArray(noVertices_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const glm::ivec2 squares = glm::ceil(Vec2(target.width, target.height) / float(kMovedSquare));
+    if (depthKeptIn_ == target.framebuffer && squares == squares_) {
+        glDisable(GL_DEPTH_TEST);
+        restoreColor_.Use();
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_DEPTH_TEST);
+        RestoreMovedDepth(target);
+    } else {
+        restore_.Use();
+        restore_.Set("depth", kKeptDepthUnit);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        depthKeptIn_ = target.framebuffer;
+        squares_ = squares;
+    }
+    movedDepth_.assign(squares_.x * squares_.y, false);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0 + kKeptDepthUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
     glDepthFunc(GL_LEQUAL);
+}
+
+void MeshPass::NoteMovedDepth(const List<Item>& items, const View& view) {
+    if (movedDepth_.Count() != squares_.x * squares_.y) return;
+    for (const Item& item : items) {
+        const glm::mat4 toClipSpace = view.toClipSpace * item.matrix;
+        for (const Model::Part& part : item.model->parts) {
+            // Only what is solid is drawn into the depth.
+            if (part.layer >= Layer::Decal || !IsInView(part.bounds, toClipSpace)) continue;
+            const auto [first, end] = SquaresOf(part.bounds, toClipSpace, view.pixels);
+            for (int y = first.y; y < std::min(end.y, squares_.y); ++y) {
+                for (int x = first.x; x < std::min(end.x, squares_.x); ++x) movedDepth_[y * squares_.x + x] = true;
+            }
+        }
+    }
+}
+
+void MeshPass::RestoreMovedDepth(const Gl::Target& target) {
+    // The marked squares of a row make runs, and a run that goes on where one of the row below ended grows upwards.
+    List<glm::vec4> areas;
+    List<int> open, stillOpen;
+    for (int y = 0; y < squares_.y; ++y) {
+        stillOpen.clear();
+        for (int x = 0; x < squares_.x;) {
+            if (!movedDepth_[y * squares_.x + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < squares_.x && movedDepth_[y * squares_.x + x]) ++x;
+            const auto below = std::ranges::find_if(open, [&](int area) {
+                return areas[area].x == start * kMovedSquare && areas[area].z == x * kMovedSquare;
+            });
+            if (below != open.end()) {
+                areas[*below].w += kMovedSquare;
+                stillOpen.push_back(*below);
+            } else {
+                stillOpen.push_back(areas.Count());
+                areas.emplace_back(start * kMovedSquare, y * kMovedSquare, x * kMovedSquare, (y + 1) * kMovedSquare);
+            }
+        }
+        std::swap(open, stillOpen);
+    }
+    if (areas.empty()) return;
+
+    glColorMask(false, false, false, false);
+    restoreDepth_.Use();
+    restoreDepth_.Set("depth", kKeptDepthUnit);
+    restoreDepth_.Set("pixels", Vec2(target.width, target.height));
+    for (int first = 0; first < areas.Count(); first += MeshShaders::kMaxAreas) {
+        const int count = std::min(areas.Count() - first, MeshShaders::kMaxAreas);
+        restoreDepth_.Set("areas", std::span(areas).subspan(first, count));
+        glDrawArrays(GL_TRIANGLES, 0, count * 6);
+    }
+    glColorMask(true, true, true, true);
 }
 
 void MeshPass::DrawShadowMap() {

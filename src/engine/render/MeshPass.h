@@ -80,8 +80,13 @@ private:
     void DrawScenery(const View& view);
     void Refine(const Gl::Target& target);
     /// Puts the kept scenery, depth too, into the target. It is drawn rather than copied, so that a renderer that draws
-    /// on the processor shares the work among its threads.
-    void Restore(const Gl::Target& target) const;
+    /// on the processor shares the work among its threads. Where the target already holds the kept depth, only the
+    /// squares that the meshes which move have drawn into since get theirs back.
+    void Restore(const Gl::Target& target);
+    /// Marks the squares of the target whose depth the meshes that move may change.
+    void NoteMovedDepth(const List<Item>& items, const View& view);
+    /// Puts the kept depth back into the squares of the target that are marked.
+    void RestoreMovedDepth(const Gl::Target& target);
     /// With `layerByLayer`, each layer goes to the rasterizer as soon as it is sent: a renderer that draws on the
     /// processor then fills the pixels of one layer on its other threads while this one prepares the triangles of the
     /// next. That pays for the scenery only: each batch ends with all those threads waiting for the slowest of them.
@@ -92,7 +97,7 @@ private:
     void Prepare(const Gl::Program& program, const Item& item) const;
 
     Atlas& atlas_;
-    Gl::Program plain_, patterned_, ink_, depthOnly_, copy_, restore_;
+    Gl::Program plain_, patterned_, ink_, depthOnly_, copy_, restore_, restoreColor_, restoreDepth_;
     Gl::VertexArray noVertices_;
     std::map<std::string, Model> models_;
     std::map<std::string, std::future<Mesh>> building_;
@@ -108,6 +113,10 @@ private:
     glm::mat4 toShadowMap_{0};
     std::optional<Gl::Target> average_;
     int samples_ = 0;
+    /// The target whose depth is the kept scenery's but in the squares marked in `movedDepth_`, row by row.
+    GLuint depthKeptIn_ = 0;
+    glm::ivec2 squares_{0};
+    List<bool> movedDepth_;
 };
 
 }  // namespace vallum

@@ -115,4 +115,31 @@ void main() {
     gl_FragDepth = texelFetch(depth, at, 0).r;
 })";
 
+inline constexpr const char* kRestoreColorFragment = R"(
+uniform highp sampler2D picture;
+out vec4 pixel;
+void main() {
+    pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+})";
+
+// Rectangles given in pixels, from their low corner to their high one, two triangles each. The program is built with
+// the most that one draw takes as `AREAS`.
+inline constexpr int kMaxAreas = 64;
+inline constexpr const char* kAreasVertex = R"(
+uniform vec4 areas[AREAS];
+uniform vec2 pixels;
+void main() {
+    const int corners[6] = int[6](0, 1, 2, 2, 1, 3);
+    vec4 area = areas[gl_VertexID / 6];
+    int corner = corners[gl_VertexID % 6];
+    vec2 at = vec2((corner & 1) == 0 ? area.x : area.z, (corner & 2) == 0 ? area.y : area.w);
+    gl_Position = vec4(at / pixels * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+inline constexpr const char* kRestoreDepthFragment = R"(
+uniform highp sampler2D depth;
+void main() {
+    gl_FragDepth = texelFetch(depth, ivec2(gl_FragCoord.xy), 0).r;
+})";
+
 }  // namespace vallum::MeshShaders
