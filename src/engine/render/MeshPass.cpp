@@ -117,10 +117,11 @@ MeshPass::MeshPass(Atlas& atlas)
       ink_(MeshShaders::kInkVertex, MeshShaders::kInkFragment),
       depthOnly_(MeshShaders::kDepthVertex, MeshShaders::kDepthFragment),
       copy_(MeshShaders::kCopyVertex, MeshShaders::kCopyFragment),
-      restore_(MeshShaders::kCopyVertex, MeshShaders::kRestoreFragment),
-      restoreColor_(MeshShaders::kCopyVertex, MeshShaders::kRestoreColorFragment),
+      restore_(MeshShaders::kCopyVertex,
+               std::string("#define COLORS\n#define DEPTH\n") + MeshShaders::kRestoreFragment),
+      restoreColor_(MeshShaders::kCopyVertex, std::string("#define COLORS\n") + MeshShaders::kRestoreFragment),
       restoreDepth_(fmt::format("#define AREAS {}\n{}", MeshShaders::kMaxAreas, MeshShaders::kAreasVertex),
-                    MeshShaders::kRestoreDepthFragment) {
+                    std::string("#define DEPTH\n") + MeshShaders::kRestoreFragment) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     shadowMap_ = Gl::MakeTexture(GL_DEPTH_COMPONENT16, kShadowMapWidth, kShadowMapHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

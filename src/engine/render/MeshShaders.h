@@ -105,21 +105,20 @@ void main() {
     pixel = texture(picture, uv);
 })";
 
-// Puts back a kept picture and its depth, pixel for pixel.
+// Puts back a kept picture, its colours with `COLORS` and its depth with `DEPTH`, pixel for pixel.
 inline constexpr const char* kRestoreFragment = R"(
 uniform highp sampler2D picture, depth;
+#ifdef COLORS
 out vec4 pixel;
+#endif
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
+#ifdef COLORS
     pixel = texelFetch(picture, at, 0);
+#endif
+#ifdef DEPTH
     gl_FragDepth = texelFetch(depth, at, 0).r;
-})";
-
-inline constexpr const char* kRestoreColorFragment = R"(
-uniform highp sampler2D picture;
-out vec4 pixel;
-void main() {
-    pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+#endif
 })";
 
 // Rectangles given in pixels, from their low corner to their high one, two triangles each. The program is built with
@@ -134,12 +133,6 @@ void main() {
     int corner = corners[gl_VertexID % 6];
     vec2 at = vec2((corner & 1) == 0 ? area.x : area.z, (corner & 2) == 0 ? area.y : area.w);
     gl_Position = vec4(at / pixels * 2.0 - 1.0, 0.0, 1.0);
-})";
-
-inline constexpr const char* kRestoreDepthFragment = R"(
-uniform highp sampler2D depth;
-void main() {
-    gl_FragDepth = texelFetch(depth, ivec2(gl_FragCoord.xy), 0).r;
 })";
 
 }  // namespace vallum::MeshShaders
