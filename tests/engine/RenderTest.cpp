@@ -263,5 +263,53 @@ TEST(Atlas, DrawsEachPictureOfAFrameIntoItsOwnPlaceWhetherStartedAtOnceOrAtTheFl
     }
 }
 
+TEST(Atlas, TakesOverAPictureDrawnAheadAtTheSizeAskedForAndDrawsOthersAnew) {
+    Screen::SetSize(320, 180);
+    Window::Open(Window::Mode::Hidden);
+    // Large enough for a texture of its own, with detail across the whole of it, and each in its own colour.
+    const auto define = [](std::string_view name, std::string_view fill) {
+        return Sprite::Define(name, [fill = std::string(fill)] {
+            return fmt::format(R"(<svg viewBox="0 0 70 40" xmlns="http://www.w3.org/2000/svg">
+                <rect width="70" height="40" fill="#246"/><circle cx="20" cy="20" r="15" fill="{}"/>
+                <path d="M30 5 L68 38 L40 36 Z" fill="#5c8" fill-opacity="0.6"/></svg>)",
+                               fill);
+        });
+    };
+    const Vec2 size(700, 400);
+    const auto pixelsOf = [&](const Region& region) {
+        EXPECT_EQ(region.pixels, size);
+        const Gl::Framebuffer framebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+        List<std::uint8_t> pixels(ToInt(size.x * size.y * 4));
+        glReadPixels(0, 0, ToInt(size.x), ToInt(size.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return pixels;
+    };
+    // The same pictures under other names, drawn when they are asked for.
+    const char* fills[] = {"#e83", "#38e", "#8e3"};
+    List<List<std::uint8_t>> expected;
+    {
+        Atlas atlas;
+        atlas.BeginFrame();
+        List<Region> regions;
+        for (const char* fill : fills) regions.push_back(atlas.Exact(define(fmt::format("test/{}", fill), fill), size));
+        atlas.Flush();
+        for (const Region& region : regions) expected.push_back(pixelsOf(region));
+    }
+    ASSERT_NE(expected[0], expected[1]);
+
+    // The first is asked for at once, the second is drawn ahead at its size and the third at another one.
+    const Sprite plain = define("test/plain", fills[0]), ahead = define("test/ahead", fills[1]),
+                 missed = define("test/missed", fills[2]);
+    Atlas::DrawAhead(ahead, size);
+    Atlas::DrawAhead(missed, size + Vec2(10, 0));
+    Atlas atlas;
+    atlas.BeginFrame();
+    const Region regions[] = {atlas.Exact(plain, size), atlas.Exact(ahead, size), atlas.Exact(missed, size)};
+    atlas.Flush();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pixelsOf(regions[i]), expected[i]) << "picture " << i;
+}
+
 }  // namespace
 }  // namespace vallum

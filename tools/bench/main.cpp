@@ -71,7 +71,9 @@ void Open(std::string_view widget) {
     Hands::Wait(1);
 }
 
-void Launch(Startup& startup) {
+/// Opens the window first when the frames are drawn, as the game does.
+void Launch(Startup& startup, bool drawn) {
+    if (drawn) Window::Open(Window::Mode::Hidden);
     startup.Begin();
     ApplyPreparedSave(Application::AssetFolder() / "../tests/play/saves/heaviest.json");
     Hands::WaitUntil([] { return Scenes::Current() == "MainScene"; }, 60);
@@ -186,9 +188,9 @@ void MeasureBattle(const Options& options) {
 
 void Measure(Startup& startup, const Options& options) {
     if (options.undrawnOnly) {
-        Launch(startup);
+        Launch(startup, false);
     } else {
-        const Timings launch = Timings::Drawn([&] { Launch(startup); });
+        const Timings launch = Timings::Drawn([&] { Launch(startup, true); });
         Report("launch to home screen", "{:.2f} s", launch.Duration());
         MeasureTour();
     }

@@ -3,6 +3,8 @@
 #include "content/Content.h"
 #include "content/kit/Kit.h"
 #include "engine/Loop.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Settings.h"
@@ -19,6 +21,11 @@ void BuildSplashScene() {
     if (Settings::GetBool("debugConsole")) Instantiate("Debug/Console");
     QuarnEngineConfiguration& configuration = AddQuarnEngine();
 
+    // The largest picture of the launch, at the size that covering the screen gives it, is drawn while the rest of the
+    // first frame is made ready.
+    const Sprite title("scenes/title");
+    const Vec2 cover = title.Size() * std::max(Screen::Width() / title.Size().x, Screen::Height() / title.Size().y);
+    Atlas::DrawAhead(title, glm::roundEven(cover));
     Object& screen = Kit::ScreenCanvas("Splash", Kit::Order::kDisplay);
     Kit::Picture(screen, "title", "scenes/title", Place::Fill(), Image::Fit::Cover);
     Kit::PopIn(Kit::Picture(screen, "logo", "scenes/logo", Place::At(Anchor::kTop, {0, -30}, {720, 240})));

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Parallel.h"
@@ -52,6 +53,11 @@ std::string DrawSvg(cairo_t* cairo, const Sprite::Data& sprite) {
 /// Whole pixels, and no more than the picture is worth.
 Vec2 Bounded(const Sprite::Data& sprite, Vec2 pixels) {
     return {Clamp(RoundToInt(pixels.x), 1, sprite.mostPixels), Clamp(RoundToInt(pixels.y), 1, sprite.mostPixels)};
+}
+
+/// Whether a picture of that size gets a texture of its own, whatever the size of the pages.
+bool IsLarge(int width, int height) {
+    return width * height > kPixelsPerJob;
 }
 
 }  // namespace
@@ -150,11 +156,24 @@ Region Atlas::White() {
 Region Atlas::Add(Sprite::Data& sprite, Vec2 pixels) {
     const int width = ToInt(pixels.x), height = ToInt(pixels.y);
     if (!sprites_.Contains(&sprite)) sprites_.push_back(&sprite);
-    if (width * height > kPixelsPerJob || std::max(width, height) > pageHeight_ - 16) {
+    if (IsLarge(width, height) || std::max(width, height) > pageHeight_ - 16) {
         Gl::Texture texture = Gl::MakeTexture(GL_RGBA8, width, height);
         const GLuint id = texture;
         ownTextures_.emplace(id, std::move(texture));
-        Queue(sprite, {id, 0, 0, width, height}, false, true);
+        auto& ahead = DrawnAhead();
+        const auto drawn = std::ranges::find_if(ahead, [&](const Ahead& candidate) {
+            return candidate.jobs[0].sprite == &sprite && candidate.jobs[0].place.width == width &&
+                   candidate.jobs[0].place.height == height;
+        });
+        if (drawn != ahead.end()) {
+            // Its bands join those already under way, which `Flush` takes first.
+            for (Job& job : drawn->jobs) job.place.texture = id;
+            jobs_.insert(jobs_.begin() + drawing_.Count(), drawn->jobs.begin(), drawn->jobs.end());
+            for (auto& bitmap : drawn->drawing) drawing_.push_back(std::move(bitmap));
+            ahead.erase(drawn);
+        } else {
+            Queue(sprite, {id, 0, 0, width, height}, false, true);
+        }
         return Use(sprite.regions.emplace_back(Region{id, {{0, 1}, {1, 0}}, pixels}));
     }
     const Place place = Pack(width, height);
@@ -193,14 +212,39 @@ Region Atlas::RegionOf(const Place& place) const {
 }
 
 void Atlas::Queue(Sprite::Data& sprite, const Place& place, bool rimmed, bool inColumns) {
+    const List<Job> bands = Bands(sprite, place, rimmed, inColumns);
+    jobs_.insert(jobs_.end(), bands.begin(), bands.end());
+}
+
+List<Atlas::Job> Atlas::Bands(Sprite::Data& sprite, const Place& place, bool rimmed, bool inColumns) {
     const int bands = rimmed ? 1 : Clamp(place.width * place.height / kPixelsPerJob, 1, 6);
     const int length = inColumns ? place.width : place.height;
     const int step = (length + bands - 1) / bands;
+    List<Job> jobs;
     for (int start = 0; start < length; start += step) {
         const int band = std::min(step, length - start);
-        jobs_.push_back(inColumns ? Job{&sprite, place, start, 0, band, place.height, rimmed}
-                                  : Job{&sprite, place, 0, start, place.width, band, rimmed});
+        jobs.push_back(inColumns ? Job{&sprite, place, start, 0, band, place.height, rimmed}
+                                 : Job{&sprite, place, 0, start, place.width, band, rimmed});
     }
+    return jobs;
+}
+
+List<Atlas::Ahead>& Atlas::DrawnAhead() {
+    // A static, like the background bitmap, so that the program waits for the drawing before it ends.
+    static List<Ahead> drawn;
+    return drawn;
+}
+
+void Atlas::DrawAhead(Sprite sprite, Vec2 pixels) {
+    // Without a window no frame would ever ask for it.
+    if (!Window::IsOpen() || sprite.Size().x <= 0) return;
+    Sprite::Data& data = *sprite.data_;
+    pixels = Bounded(data, pixels);
+    const int width = ToInt(pixels.x), height = ToInt(pixels.y);
+    // A small picture is drawn soon enough anyway, and where it goes depends on the pages.
+    if (!IsLarge(width, height)) return;
+    Ahead& ahead = DrawnAhead().emplace_back(Ahead{Bands(data, {0, 0, 0, width, height}, false, true), {}});
+    for (const Job& job : ahead.jobs) ahead.drawing.push_back(std::async(std::launch::async, &Job::Draw, job));
 }
 
 GLuint Atlas::Pattern(Sprite sprite) {
@@ -310,6 +354,8 @@ void Atlas::Flush() {
         }
     }
     bitmaps.clear();
+    // A picture drawn ahead that its frame did not ask for at that size is of no more use.
+    DrawnAhead().clear();
     if (std::ranges::count(jobs, false, &Job::rimmed) > 0) ReturnFreedMemory();
 }
 

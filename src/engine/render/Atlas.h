@@ -54,6 +54,11 @@ public:
     /// The picture as a square texture of its own that repeats.
     GLuint Pattern(Sprite sprite);
 
+    /// Starts drawing a large picture at that size on other threads, before the renderer is set up: the first frame
+    /// that shows it then waits less. The first atlas that asks for it at just that size takes the drawing over.
+    /// Nothing happens while no window is open.
+    static void DrawAhead(Sprite sprite, Vec2 pixels);
+
 private:
     struct Place {
         GLuint texture;
@@ -82,6 +87,11 @@ private:
         /// Whether the edge pixels are repeated around it, against the neighbours in the texture.
         bool rimmed;
     };
+    /// The bands of a picture that `DrawAhead` started, with no texture yet.
+    struct Ahead {
+        List<Job> jobs;
+        List<std::future<Bitmap>> drawing;
+    };
 
     static Region* Fitting(Sprite::Data& sprite, Vec2 least, Vec2 most);
     Region Use(Region& region);
@@ -92,6 +102,8 @@ private:
     /// smaller levels. Those of other pictures are columns: each band is drawn from the whole picture, and the detail
     /// of a landscape gathers towards its ground, so that rows would leave most of it to one thread.
     void Queue(Sprite::Data& sprite, const Place& place, bool rimmed, bool inColumns = false);
+    static List<Job> Bands(Sprite::Data& sprite, const Place& place, bool rimmed, bool inColumns);
+    static List<Ahead>& DrawnAhead();
     /// Has the small pictures that were queued drawn at once, a few at a time, while the frame goes on being gathered:
     /// by `Flush` most of them are done.
     void StartDrawing();
