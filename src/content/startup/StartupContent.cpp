@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Image.h"
 #include "framework/Decorations.h"
 #include "menus/TranslationsController.h"
 #include "services/QuarnEngineConfiguration.h"
@@ -24,8 +25,7 @@ void BuildSplashScene() {
     // The largest picture of the launch, at the size that covering the screen gives it, is drawn while the rest of the
     // first frame is made ready.
     const Sprite title("scenes/title");
-    const Vec2 cover = title.Size() * std::max(Screen::Width() / title.Size().x, Screen::Height() / title.Size().y);
-    Atlas::DrawAhead(title, glm::roundEven(cover));
+    Atlas::DrawAhead(title, glm::roundEven(Image::FittedSize(title.Size(), Screen::Size(), Image::Fit::Cover)));
     Object& screen = Kit::ScreenCanvas("Splash", Kit::Order::kDisplay);
     Kit::Picture(screen, "title", "scenes/title", Place::Fill(), Image::Fit::Cover);
     Kit::PopIn(Kit::Picture(screen, "logo", "scenes/logo", Place::At(Anchor::kTop, {0, -30}, {720, 240})));

@@ -29,8 +29,8 @@ void Image::Paint(Painter& painter, const Rect& area, Color tint) const {
         return painter.DrawSliced(sprite, area, tint, borderScale, part);
     }
 
-    const float uniformScale = fit == Fit::Cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y);
-    const Rect rect = fit == Fit::Stretch ? area : Rect::Around(area.Center(), sprite.Size() * uniformScale);
+    const Rect rect =
+        fit == Fit::Stretch ? area : Rect::Around(area.Center(), FittedSize(sprite.Size(), area.Size(), fit));
     if (amount == 1) {
         painter.Draw(sprite, rect, tint);
     } else if (fill == Fill::Radial) {
@@ -38,6 +38,11 @@ void Image::Paint(Painter& painter, const Rect& area, Color tint) const {
     } else {
         painter.DrawPart(sprite, rect, part, tint);
     }
+}
+
+Vec2 Image::FittedSize(Vec2 picture, Vec2 area, Fit fit) {
+    const Vec2 scale = area / picture;
+    return picture * (fit == Fit::Cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y));
 }
 
 }  // namespace vallum

@@ -30,6 +30,9 @@ public:
     float fillAmount = 1;
 
     void Paint(Painter& painter, const Rect& area, Color tint) const override;
+
+    /// The size of a picture that is fitted into an area as `Contain` or `Cover` fit it, in the area's units.
+    static Vec2 FittedSize(Vec2 picture, Vec2 area, Fit fit);
 };
 
 }  // namespace vallum
